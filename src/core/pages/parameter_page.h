@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "core/pages/control_model.h"
+#include "core/pages/page_behaviour.h"
+#include "core/pages/page_context.h"
+#include "core/pages/page_kind.h"
+
+namespace velk {
+
+// One page shown in the wizard: its kind, its controls and the behaviour that
+// moves values between the controls and the settings file.
+class ParameterPage {
+public:
+    ParameterPage(PageKind kind, PageContext& context);
+
+    PageKind Kind() const { return kind_; }
+    PageModel& Model() { return model_; }
+    const PageModel& Model() const { return model_; }
+    bool IsLoading() const { return loading_; }
+
+    void LoadValues(bool fromDefaults);
+    bool ValidateValues();
+    void SaveValues();
+    void HandleEvent(const ControlEvent& event);
+
+private:
+    PageKind kind_;
+    PageContext& context_;
+    std::unique_ptr<PageBehaviour> behaviour_;
+    PageModel model_;
+    bool loading_ = false;
+};
+
+}  // namespace velk

@@ -1,0 +1,64 @@
+#include "core/settings/settings_location.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/settings/ini_document.h"
+#include "core/settings/settings_store.h"
+
+namespace velk {
+
+namespace {
+
+std::filesystem::path EnvPath(const char* name) {
+    const char* value = std::getenv(name);
+    return (value && *value) ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+}  // namespace
+
+std::filesystem::path SettingsDirectory() {
+    if (auto dir = EnvPath("VELKJAVA_CONFIG_DIR"); !dir.empty()) return dir;
+    if (auto xdg = EnvPath("XDG_CONFIG_HOME"); !xdg.empty()) return xdg / "velkjava";
+    if (auto home = EnvPath("HOME"); !home.empty()) return home / ".config" / "velkjava";
+    return std::filesystem::path(".config") / "velkjava";
+}
+
+std::filesystem::path SettingsFilePath() { return SettingsDirectory() / kSettingsFileName; }
+
+std::filesystem::path InstalledDataDirectory() {
+    if (auto dir = EnvPath("VELKJAVA_DATA_DIR"); !dir.empty()) return dir;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::path("share") / "velkjava";
+    return (exe.parent_path().parent_path() / "share" / "velkjava").lexically_normal();
+}
+
+bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
+                        const std::filesystem::path& dataDir, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::exists(settingsFile, ec)) return true;
+    if (!settingsFile.parent_path().empty()) {
+        std::filesystem::create_directories(settingsFile.parent_path(), ec);
+        if (ec) {
+            error = "Cannot create the settings folder " + settingsFile.parent_path().string() +
+                    ": " + ec.message();
+            return false;
+        }
+    }
+    std::string bytes;
+    if (std::ifstream in(dataDir / kSettingsFileName, std::ios::binary); in) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    IniDocument doc = IniDocument::Parse(bytes);
+    doc.Set(kApplicationSection, "Dir", dataDir.string());
+    if (!WriteFileAtomically(settingsFile, doc.Serialize())) {
+        error = "Cannot write the settings file " + settingsFile.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velk

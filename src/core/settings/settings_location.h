@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velk {
+
+inline constexpr const char* kSettingsFileName = "appletw.ini";
+
+// The one per-user folder that holds appletw.ini: $VELKJAVA_CONFIG_DIR, else
+// $XDG_CONFIG_HOME/velkjava, else ~/.config/velkjava.
+std::filesystem::path SettingsDirectory();
+std::filesystem::path SettingsFilePath();
+
+// The installed data folder (the one that holds Applet/ and the default
+// settings file): $VELKJAVA_DATA_DIR, else share/velkjava beside the
+// executable's bin folder.
+std::filesystem::path InstalledDataDirectory();
+
+// First start: when settingsFile does not exist, creates it (and its folder)
+// from the installed default file with Dir set to dataDir. Returns false with
+// a message in error when that fails; true when the file exists afterwards.
+bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
+                        const std::filesystem::path& dataDir, std::string& error);
+
+}  // namespace velk
