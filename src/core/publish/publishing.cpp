@@ -1,0 +1,343 @@
+#include "core/publish/publishing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/catalog/applet_catalog.h"
+#include "core/text/numbers.h"
+
+namespace velk {
+
+namespace {
+
+// What an applet copies besides the page, the shared classes, the over image
+// and the scroll text, in copy order.
+enum class Item {
+    File,             // a fixed file name
+    Setting,          // the file a setting names, copied without a test
+    SettingUnlessNo,  // ... unless the value is "NO"
+    SettingIfGiven,   // ... unless the value is empty or "NO"
+    SettingUnlessEmpty,
+    ImageList,      // Image_1, Image_2, ... up to the first empty or "NO"
+    FrameSequence,  // NumImages frames named ImgsValue + n + FormatValue
+};
+
+struct CopyItem {
+    Item item;
+    std::string_view name;  // file name or settings key
+};
+
+struct AppletFiles {
+    std::string_view key;
+    std::span<const CopyItem> items;
+};
+
+constexpr CopyItem F(std::string_view file) {
+    return {Item::File, file};
+}
+constexpr CopyItem S(std::string_view key) {
+    return {Item::Setting, key};
+}
+
+// clang-format off
+constexpr CopyItem kBump[]     = {F("fxbump.class"), S("ImageFile"), {Item::SettingUnlessNo, "AltImageFile"}};
+constexpr CopyItem kFlag[]     = {F("fxflag.class")};
+constexpr CopyItem kIfsfract[] = {F("fxifsfract.class")};
+constexpr CopyItem kLake[]     = {F("fxlake.class"), S("ImageFile")};
+constexpr CopyItem kBlobs[]    = {F("fxblob.class"), F("fxblobs.class")};
+constexpr CopyItem kCubemenu[] = {F("fxcubemenu.class"), S("Image_1"), S("Image_2"), S("Image_3"),
+                                  S("Image_4"), S("Image_5"), S("Image_6")};
+constexpr CopyItem kDeform[]   = {F("fxdeform.class"), S("Image")};
+constexpr CopyItem kFire[]     = {F("fxfire.class")};
+constexpr CopyItem kLens[]     = {F("fxlens.class"), S("ImageFile")};
+constexpr CopyItem kFlagload[] = {F("fxflagload.class"), S("FlagLoad")};
+constexpr CopyItem kCfade[]    = {F("fxcfade.class"), {Item::ImageList, "Image_"}};
+constexpr CopyItem kFlozoids[] = {F("fxflozoids.class")};
+constexpr CopyItem kBlur[]     = {F("fxblur.class"), {Item::FrameSequence, ""},
+                                  {Item::SettingIfGiven, "AudioPing"}, {Item::SettingIfGiven, "AudioPong"}};
+constexpr CopyItem kFluid[]    = {F("fxfluid.class")};
+constexpr CopyItem kHuerot[]   = {F("fxhuerot.class"), S("ImageFile")};
+constexpr CopyItem kLife2d[]   = {F("fxlife2d.class")};
+constexpr CopyItem kMandel[]   = {F("fxmandel.class")};
+constexpr CopyItem kRot[]      = {F("fxrot.class"), S("ImageFile")};
+constexpr CopyItem kPlasma[]   = {F("fxplasma.class")};
+constexpr CopyItem kTunnel[]   = {F("fxtunnel.class"), S("ImageFile")};
+constexpr CopyItem kTmapcube[] = {F("fxtmapcube.class"), S("Image_1"), S("Image_2"), S("Image_3"),
+                                  S("Image_4"), S("Image_5"), S("Image_6")};
+constexpr CopyItem kVoxel[]    = {F("fxvoxel.class")};
+constexpr CopyItem kTunnel3d[] = {F("fxtunnel3d.class"), S("ImageFile")};
+constexpr CopyItem kWater[]    = {F("fxwater.class"), S("ImageFile")};
+constexpr CopyItem kWarp[]     = {F("fxwarp.class"), S("ImageFile")};
+constexpr CopyItem kWormhole[] = {F("fxwormhole.class")};
+constexpr CopyItem kGalaxy[]   = {F("fxgalaxy.class")};
+constexpr CopyItem kBookflip[] = {F("fxbookflip.class"), {Item::ImageList, "Image_"}};
+constexpr CopyItem kMosaic[]   = {F("fxmosaic.class"), {Item::ImageList, "Image_"},
+                                  {Item::SettingUnlessNo, "BackImage"}};
+constexpr CopyItem kVelk3d[]   = {F("fxvelk3d.class"), F("fxvelk3ds0.class"), F("fxvelk3ds1.class"),
+                                  F("fxbox01.exc"), F("fxcone01.exc"), F("fxsphere01.exc"), F("fxsphere02.exc"),
+                                  {Item::SettingUnlessEmpty, "Texture0"}, {Item::SettingUnlessEmpty, "Texture1"},
+                                  {Item::SettingUnlessEmpty, "Texture2"}, {Item::SettingUnlessEmpty, "PhongMap"},
+                                  {Item::SettingUnlessEmpty, "GPhongMap"}};
+
+constexpr AppletFiles kAppletFiles[] = {
+    {"BUMP", kBump},         {"FLAG", kFlag},         {"IFSFRACT", kIfsfract}, {"LAKE", kLake},
+    {"BLOBS", kBlobs},       {"CUBEMENU", kCubemenu}, {"DEFORM", kDeform},     {"FIRE", kFire},
+    {"LENS", kLens},         {"FLAGLOAD", kFlagload}, {"CFADE", kCfade},       {"FLOZOIDS", kFlozoids},
+    {"BLUR", kBlur},         {"FLUID", kFluid},       {"HUEROT", kHuerot},     {"LIFE2D", kLife2d},
+    {"MANDEL", kMandel},     {"ROT", kRot},           {"PLASMA", kPlasma},     {"TUNNEL", kTunnel},
+    {"TMAPCUBE", kTmapcube}, {"VOXEL", kVoxel},       {"TUNNEL3D", kTunnel3d}, {"WATER", kWater},
+    {"WARP", kWarp},         {"WORMHOLE", kWormhole}, {"GALAXY", kGalaxy},     {"BOOKFLIP", kBookflip},
+    {"MOSAIC", kMosaic},     {"VELK3D", kVelk3d},
+};
+// clang-format on
+
+// Applets that do without the common fxvelk.class.
+constexpr std::string_view kWithoutFxvelk[] = {"IFSFRACT", "FLOZOIDS", "BLUR"};
+
+std::span<const CopyItem> FilesOf(std::string_view key) {
+    for (const AppletFiles& applet : kAppletFiles) {
+        if (applet.key == key)
+            return applet.items;
+    }
+    return {};
+}
+
+bool IsNone(std::string_view value) {
+    return value == "NO";
+}
+
+std::string JoinPath(std::string_view dir, std::string_view name) {
+    std::string path(dir);
+    path += '/';
+    path += name;
+    return path;
+}
+
+// The directory part of the destination page path; a path without a
+// separator is taken as the directory itself.
+std::string_view DestinationDirectory(std::string_view destinationHtml) {
+    const size_t slash = destinationHtml.rfind('/');
+    return slash == std::string_view::npos ? destinationHtml : destinationHtml.substr(0, slash);
+}
+
+// A name in the destination's folder that no published file has.
+std::string TemporaryPathBeside(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+           ".velkcopy-XXXXXX";
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool CopyData(int from, int to) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (!WriteAll(to, buffer.data(), static_cast<size_t>(got)))
+            return false;
+    }
+}
+
+// Runs one applet's copy table; false at the first failed copy.
+class AppletCopier {
+  public:
+    AppletCopier(const SettingsStore& settings, std::string_view key, std::string sourceDir,
+                 std::string destinationDir)
+        : settings_(settings),
+          key_(key),
+          sourceDir_(std::move(sourceDir)),
+          destinationDir_(std::move(destinationDir)) {}
+
+    bool Copy(std::string_view name) const {
+        return CopyOneFile(sourceDir_, destinationDir_, name);
+    }
+
+    std::string Setting(std::string_view settingKey) const {
+        return settings_.ReadSetting(key_, settingKey);
+    }
+
+    bool Run(const CopyItem& entry) const {
+        switch (entry.item) {
+            case Item::File:
+                return Copy(entry.name);
+            case Item::Setting:
+                return Copy(Setting(entry.name));
+            case Item::SettingUnlessNo: {
+                const std::string value = Setting(entry.name);
+                return IsNone(value) || Copy(value);
+            }
+            case Item::SettingIfGiven: {
+                const std::string value = Setting(entry.name);
+                return value.empty() || IsNone(value) || Copy(value);
+            }
+            case Item::SettingUnlessEmpty: {
+                const std::string value = Setting(entry.name);
+                return value.empty() || Copy(value);
+            }
+            case Item::ImageList:
+                return CopyImageList(entry.name);
+            case Item::FrameSequence:
+                return CopyFrames();
+        }
+        return false;
+    }
+
+  private:
+    bool CopyImageList(std::string_view prefix) const {
+        for (long n = 1;; ++n) {
+            const std::string value = Setting(std::string(prefix) + std::to_string(n));
+            if (value.empty() || IsNone(value))
+                return true;
+            if (!Copy(value))
+                return false;
+        }
+    }
+
+    bool CopyFrames() const {
+        const long count = ParseLeadingInt(Setting("NumImages"));
+        const std::string prefix = Setting("ImgsValue");
+        const std::string suffix = Setting("FormatValue");
+        // Into the applet's own folder every frame is skipped, or every frame
+        // refused for the same prefix or suffix: the first frame decides, and
+        // a huge frame count cannot keep the loop busy.
+        const long last = sourceDir_ == destinationDir_ ? std::min(count, 1L) : count;
+        for (long n = 1; n <= last; ++n) {
+            if (!Copy(prefix + std::to_string(n) + suffix))
+                return false;
+        }
+        return true;
+    }
+
+    const SettingsStore& settings_;
+    std::string key_;
+    std::string sourceDir_;
+    std::string destinationDir_;
+};
+
+}  // namespace
+
+bool CopyFileReplacing(const std::string& source, const std::string& destination) {
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (from < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(from);
+        return false;
+    }
+
+    std::string temporary = TemporaryPathBeside(destination);
+    const int to = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (to < 0) {
+        ::close(from);
+        return false;
+    }
+
+    bool ok = CopyData(from, to);
+    ok = ok && ::fchmod(to, info.st_mode & 0777) == 0;
+    ok = ::close(to) == 0 && ok;
+    ::close(from);
+    ok = ok && ::rename(temporary.c_str(), destination.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+bool CopyOneFile(std::string_view sourceDir, std::string_view destinationDir,
+                 std::string_view name) {
+    // Settings name files inside the applet folder; anything else would pull
+    // files from elsewhere on the disk into a web folder.
+    if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos ||
+        name == "." || name == "..") {
+        return false;
+    }
+    const std::string source = JoinPath(sourceDir, name);
+    const std::string destination = JoinPath(destinationDir, name);
+    if (source == destination)
+        return true;
+    return CopyFileReplacing(source, destination);
+}
+
+bool CopyAppletFiles(const SettingsStore& settings, Desktop& desktop, std::string_view installDir,
+                     std::string_view appletKey, std::string_view destinationHtml) {
+    std::string sourceDir = AppletFolder(installDir, appletKey);
+    std::string destinationDir(DestinationDirectory(destinationHtml));
+    const AppletCopier copier(settings, appletKey, sourceDir, destinationDir);
+
+    auto copied = [&] {
+        if (!CopyFileReplacing(JoinPath(sourceDir, kPreviewPageName),
+                               std::string(destinationHtml))) {
+            return false;
+        }
+        for (const CopyItem& entry : FilesOf(appletKey)) {
+            if (!copier.Run(entry))
+                return false;
+        }
+        bool withFxvelk = true;
+        for (std::string_view key : kWithoutFxvelk)
+            withFxvelk = withFxvelk && key != appletKey;
+        if (withFxvelk && !copier.Copy("fxvelk.class"))
+            return false;
+        if (!copier.Copy("fxshared.class"))
+            return false;
+        const std::string overImage = copier.Setting("OverImage");
+        if (!overImage.empty() && !IsNone(overImage) && !copier.Copy(overImage))
+            return false;
+        const std::string scrollText = ScrollTextFileName(appletKey);
+        return scrollText.empty() || copier.Copy(scrollText);
+    }();
+
+    if (!copied) {
+        desktop.ShowMessage(kCopyErrorMessage, MessageIcon::Stop, MessageButtons::Ok);
+    }
+    return copied;
+}
+
+SaveAllResult SaveAllFiles(const SettingsStore& settings, Desktop& desktop,
+                           std::string_view installDir, std::string_view appletKey) {
+    FileDialogRequest request;
+    request.filters = {{"HTML Document (*.html)", "*.html"}};
+    request.defaultExtension = "html";
+    request.mustExist = false;
+    request.confirmOverwrite = true;
+    const std::optional<std::string> destination = desktop.ChooseSaveFile(request);
+    if (!destination)
+        return SaveAllResult::Cancelled;
+    return CopyAppletFiles(settings, desktop, installDir, appletKey, *destination)
+               ? SaveAllResult::Copied
+               : SaveAllResult::Failed;
+}
+
+void CopyHtmlToClipboard(Desktop& desktop, std::string_view htmlCode) {
+    // A clipboard that cannot be had is not reported.
+    desktop.SetClipboardText(htmlCode);
+}
+
+}  // namespace velk
