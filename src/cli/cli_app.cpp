@@ -16,6 +16,7 @@ int RunCommandLine(int argc, char** argv) {
     CliAction run;
     AddSettingsCommands(app, run);
     AddCatalogCommands(app, run);
+    AddMarkupCommands(app, run);
 
     try {
         app.parse(argc, argv);

@@ -14,5 +14,6 @@ using CliAction = std::function<int(CliContext&)>;
 
 void AddSettingsCommands(CLI::App& app, CliAction& run);  // get, set
 void AddCatalogCommands(CLI::App& app, CliAction& run);   // list
+void AddMarkupCommands(CLI::App& app, CliAction& run);    // markup, preview
 
 }  // namespace velk

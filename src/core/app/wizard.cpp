@@ -2,6 +2,7 @@
 
 #include "core/app/navigation.h"
 #include "core/catalog/applet_catalog.h"
+#include "core/markup/preview_page.h"
 
 namespace velk {
 
@@ -97,7 +98,9 @@ void Wizard::DefaultValues() {
 void Wizard::Preview() {
     if (!page_->ValidateValues()) return;
     page_->SaveValues();
-    ShowPageInBrowser(*this, AppletFolder(installDir_, appletKey_) + "/preview.html");
+    // A page that could not be written is not worth showing (the user was told).
+    if (!WritePreviewPage(settings_, desktop_, installDir_, appletKey_)) return;
+    ShowPageInBrowser(*this, PreviewPagePath(installDir_, appletKey_));
 }
 
 bool Wizard::ConfirmExit() {
