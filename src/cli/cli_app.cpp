@@ -17,6 +17,8 @@ int RunCommandLine(int argc, char** argv) {
     AddSettingsCommands(app, run);
     AddCatalogCommands(app, run);
     AddMarkupCommands(app, run);
+    AddImagingCommands(app, run);
+    AddPublishCommands(app, run);
 
     try {
         app.parse(argc, argv);

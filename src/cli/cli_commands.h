@@ -15,5 +15,7 @@ using CliAction = std::function<int(CliContext&)>;
 void AddSettingsCommands(CLI::App& app, CliAction& run);  // get, set
 void AddCatalogCommands(CLI::App& app, CliAction& run);   // list
 void AddMarkupCommands(CLI::App& app, CliAction& run);    // markup, preview
+void AddImagingCommands(CLI::App& app, CliAction& run);   // image-size
+void AddPublishCommands(CLI::App& app, CliAction& run);   // publish
 
 }  // namespace velk
