@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace velk {
+
+// The program's images, painted at run time so they scale with the display.
+QIcon ProgramIcon();
+QPixmap ProgramIconPixmap(int size);
+// A picture of the applet selection page by name ("banner", "logo"); a null
+// pixmap for an unknown name.
+QPixmap ProgramPicture(const QString& name, int height);
+
+}  // namespace velk
