@@ -1,5 +1,7 @@
 #include "core/markup/applet_markup.h"
 
+#include <utility>
+
 #include "core/catalog/applet_catalog.h"
 #include "core/markup/markup_tables.h"
 
@@ -191,6 +193,12 @@ std::string BuildAppletMarkup(const SettingsStore& settings, std::string_view ke
     out.Line(read("NoJavaMsg"));
     out.Line("</applet>");
     return text;
+}
+
+std::string BuildAppletMarkup(SettingsStore& settings, std::string_view key) {
+    // A batch without writes only holds the parsed file still while it lives.
+    SettingsStore::Batch snapshot(settings);
+    return BuildAppletMarkup(std::as_const(settings), key);
 }
 
 }  // namespace velk
