@@ -1,0 +1,20 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when javac produced a class file that is not one of the applet
+# classes: publishing copies the named class files only, so an inner or
+# helper class would be missing on the web site.
+file(GLOB produced RELATIVE ${CLASS_DIR} ${CLASS_DIR}/*.class)
+set(unexpected "")
+foreach(f ${produced})
+    string(REGEX REPLACE "\\.class$" "" c "${f}")
+    if(NOT c IN_LIST EXPECTED)
+        list(APPEND unexpected ${f})
+    endif()
+endforeach()
+if(unexpected)
+    message(FATAL_ERROR "Class files that publishing would not copy: ${unexpected}")
+endif()
+foreach(c ${EXPECTED})
+    if(NOT EXISTS ${CLASS_DIR}/${c}.class)
+        message(FATAL_ERROR "Missing class file ${c}.class")
+    endif()
+endforeach()

@@ -1,0 +1,735 @@
+import java.applet.Applet;
+import java.applet.AppletContext;
+import java.applet.AppletStub;
+import java.applet.AudioClip;
+import java.awt.Image;
+import java.awt.Toolkit;
+import java.awt.event.MouseEvent;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.lang.reflect.InvocationTargetException;
+import java.lang.reflect.Method;
+import java.net.URL;
+import java.net.URLClassLoader;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.Enumeration;
+import java.util.Iterator;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.function.Function;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import javax.imageio.ImageIO;
+
+/**
+ * Runs Velk applets outside a browser: reads the applet element of a page,
+ * hands its parameters to the applet through its own stub and context,
+ * renders frames offscreen and writes PNGs, measures frame rates, and checks
+ * that every applet runs with default, missing and malformed parameters.
+ *
+ * java.applet.Applet refuses a headless JVM, so run it under xvfb-run.
+ */
+public final class AppletHarness {
+    private AppletHarness() {}
+
+    // ------------------------------------------------------------------
+    // Pages
+
+    /** The applet element of a page: class, size and parameters. */
+    static final class Page {
+        String code = "";
+        int width = 320;
+        int height = 200;
+        final Map<String, String> params = new LinkedHashMap<>();
+
+        String className() {
+            String c = code.trim();
+            if (c.endsWith(".class")) {
+                c = c.substring(0, c.length() - 6);
+            }
+            return c;
+        }
+    }
+
+    private static final Pattern APPLET_TAG =
+            Pattern.compile("<applet\\b([^>]*)>", Pattern.CASE_INSENSITIVE);
+    private static final Pattern PARAM_TAG =
+            Pattern.compile("<param\\b([^>]*)>", Pattern.CASE_INSENSITIVE);
+    private static final Pattern ATTRIBUTE = Pattern.compile(
+            "([A-Za-z_][\\w-]*)\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]*))");
+
+    static Map<String, String> attributes(String text) {
+        Map<String, String> a = new LinkedHashMap<>();
+        Matcher m = ATTRIBUTE.matcher(text);
+        while (m.find()) {
+            String v = m.group(3) != null ? m.group(3)
+                    : m.group(4) != null ? m.group(4) : m.group(5);
+            a.put(m.group(1).toLowerCase(Locale.ROOT), v);
+        }
+        return a;
+    }
+
+    static Page parsePage(String html) {
+        Page p = new Page();
+        Matcher m = APPLET_TAG.matcher(html);
+        if (!m.find()) {
+            throw new IllegalArgumentException("no <applet> element in the page");
+        }
+        Map<String, String> a = attributes(m.group(1));
+        p.code = a.getOrDefault("code", "");
+        p.width = toInt(a.get("width"), 320);
+        p.height = toInt(a.get("height"), 200);
+        int end = html.toLowerCase(Locale.ROOT).indexOf("</applet>", m.end());
+        String body = html.substring(m.end(), end < 0 ? html.length() : end);
+        Matcher pm = PARAM_TAG.matcher(body);
+        while (pm.find()) {
+            Map<String, String> pa = attributes(pm.group(1));
+            if (pa.containsKey("name")) {
+                p.params.put(pa.get("name"), pa.getOrDefault("value", ""));
+            }
+        }
+        return p;
+    }
+
+    static int toInt(String s, int def) {
+        try {
+            return Integer.parseInt(s.trim());
+        } catch (RuntimeException e) {
+            return def;
+        }
+    }
+
+    static String pageHtml(Page p) {
+        StringBuilder sb = new StringBuilder();
+        sb.append("<html><head><title>").append(p.className()).append("</title></head><body>\r\n");
+        sb.append("<applet code=\"").append(p.code).append("\" width=").append(p.width)
+                .append(" height=").append(p.height).append(">\r\n");
+        for (Map.Entry<String, String> e : p.params.entrySet()) {
+            sb.append("<param name=").append(e.getKey()).append(" value=\"")
+                    .append(e.getValue()).append("\">\r\n");
+        }
+        sb.append("Your browser does not run Java applets.\r\n</applet>\r\n</body></html>\r\n");
+        return sb.toString();
+    }
+
+    // ------------------------------------------------------------------
+    // The default table: one section per applet key
+
+    /** One applet of the default table. */
+    static final class Entry {
+        String key;
+        String folder;
+        String code;
+        int width;
+        int height;
+        String scrollFile;
+        final Map<String, String> params = new LinkedHashMap<>();
+    }
+
+    static Map<String, Entry> readDefaults(Path file) throws IOException {
+        Map<String, Entry> all = new LinkedHashMap<>();
+        Entry cur = null;
+        for (String raw : Files.readAllLines(file, StandardCharsets.ISO_8859_1)) {
+            String line = raw.trim();
+            if (line.isEmpty() || line.startsWith("#")) {
+                continue;
+            }
+            if (line.startsWith("[")) {
+                // [KEY] folder class WxH [scrollfile]
+                String[] f = line.replace("[", "").replace("]", " ").trim().split("\\s+");
+                cur = new Entry();
+                cur.key = f[0];
+                cur.folder = f[1];
+                cur.code = f[2] + ".class";
+                String[] wh = f[3].split("x");
+                cur.width = Integer.parseInt(wh[0]);
+                cur.height = Integer.parseInt(wh[1]);
+                cur.scrollFile = f.length > 4 ? f[4] : null;
+                all.put(cur.key, cur);
+                continue;
+            }
+            int eq = line.indexOf('=');
+            if (cur != null && eq > 0) {
+                cur.params.put(line.substring(0, eq).trim(), line.substring(eq + 1).trim());
+            }
+        }
+        return all;
+    }
+
+    /** The page that the markup would carry for the applet's defaults. */
+    static Page defaultPage(Entry e, boolean withScrollText) {
+        Page p = new Page();
+        p.code = e.code;
+        p.width = e.width;
+        p.height = e.height;
+        p.params.put("credits", "Applet by Velk, our own runtime");
+        p.params.putAll(e.params);
+        p.params.put("overimg", "NO");
+        p.params.put("overimgX", "0");
+        p.params.put("overimgY", "0");
+        if (e.scrollFile != null) {
+            p.params.put("textscroll", withScrollText ? e.scrollFile : "NO");
+            if (withScrollText) {
+                p.params.put("texttype", "horizontal");
+                p.params.put("textvspace", "4");
+                p.params.put("textminfont", "8");
+                p.params.put("textmaxfont", "48");
+                p.params.put("textoffset", "4");
+                p.params.put("textspeed", "2");
+                p.params.put("textfont", "Helvetica");
+                p.params.put("textbold", "YES");
+                p.params.put("textitalic", "NO");
+                p.params.put("textsize", "24");
+                p.params.put("textshadow", "YES");
+                p.params.put("TextSColR", "0");
+                p.params.put("TextSColG", "0");
+                p.params.put("TextSColB", "0");
+                p.params.put("TextColR", "255");
+                p.params.put("TextColG", "255");
+                p.params.put("TextColB", "0");
+                p.params.put("TextJumpAmp", "0");
+                p.params.put("TextJumpSpd", "0");
+                p.params.put("TextSineAmp", "6");
+                p.params.put("TextSineSpd", "8");
+                p.params.put("TextSineAngle", "20");
+            }
+        }
+        p.params.put("reglink", "NO");
+        p.params.put("regnewframe", "NO");
+        p.params.put("regframename", "_blank");
+        p.params.put("statusmsg", "Velk Java applet");
+        p.params.put("memdelay", "1000");
+        p.params.put("priority", "3");
+        p.params.put("MinSYNC", "10");
+        return p;
+    }
+
+    // ------------------------------------------------------------------
+    // Stub and context
+
+    /** What the applet asked of the browser. */
+    static final class Browser implements AppletContext, AppletStub {
+        final URL documentBase;
+        final URL codeBase;
+        final Map<String, String> params;
+        final List<String> statusLog = new ArrayList<>();
+        final List<String> documents = new ArrayList<>();
+        final List<String> sounds = new ArrayList<>();
+
+        Browser(URL documentBase, URL codeBase, Map<String, String> params) {
+            this.documentBase = documentBase;
+            this.codeBase = codeBase;
+            this.params = params;
+        }
+
+        // AppletStub
+        @Override
+        public boolean isActive() {
+            return true;
+        }
+
+        @Override
+        public URL getDocumentBase() {
+            return documentBase;
+        }
+
+        @Override
+        public URL getCodeBase() {
+            return codeBase;
+        }
+
+        @Override
+        public String getParameter(String name) {
+            // Browsers match parameter names regardless of case.
+            for (Map.Entry<String, String> e : params.entrySet()) {
+                if (e.getKey().equalsIgnoreCase(name)) {
+                    return e.getValue();
+                }
+            }
+            return null;
+        }
+
+        @Override
+        public AppletContext getAppletContext() {
+            return this;
+        }
+
+        @Override
+        public void appletResize(int w, int h) {}
+
+        // AppletContext
+        @Override
+        public AudioClip getAudioClip(URL url) {
+            final String name = url.toString();
+            return new AudioClip() {
+                @Override
+                public void play() {
+                    sounds.add("play " + name.substring(name.lastIndexOf('/') + 1));
+                }
+
+                @Override
+                public void loop() {
+                    sounds.add("loop " + name.substring(name.lastIndexOf('/') + 1));
+                }
+
+                @Override
+                public void stop() {}
+            };
+        }
+
+        @Override
+        public Image getImage(URL url) {
+            return Toolkit.getDefaultToolkit().createImage(url);
+        }
+
+        @Override
+        public Applet getApplet(String name) {
+            return null;
+        }
+
+        @Override
+        public Enumeration<Applet> getApplets() {
+            return Collections.emptyEnumeration();
+        }
+
+        @Override
+        public void showDocument(URL url) {
+            documents.add(url.toString());
+        }
+
+        @Override
+        public void showDocument(URL url, String target) {
+            documents.add(url + " in " + target);
+        }
+
+        @Override
+        public void showStatus(String status) {
+            statusLog.add(status);
+        }
+
+        @Override
+        public void setStream(String key, InputStream stream) {}
+
+        @Override
+        public InputStream getStream(String key) {
+            return null;
+        }
+
+        @Override
+        public Iterator<String> getStreamKeys() {
+            return Collections.emptyIterator();
+        }
+    }
+
+    /** A running applet with the browser around it. */
+    static final class Run {
+        Applet applet;
+        Browser browser;
+        Method step;
+        Method image;
+
+        void frame() throws Throwable {
+            try {
+                step.invoke(applet);
+            } catch (InvocationTargetException e) {
+                throw e.getCause();
+            }
+        }
+
+        BufferedImage picture() throws Throwable {
+            return (BufferedImage) image.invoke(applet);
+        }
+
+        void mouse(int id, int x, int y) {
+            MouseEvent e = new MouseEvent(applet, id, System.currentTimeMillis(), 0, x, y, 1,
+                    false, MouseEvent.BUTTON1);
+            java.awt.event.MouseListener ml = (java.awt.event.MouseListener) applet;
+            java.awt.event.MouseMotionListener mm = (java.awt.event.MouseMotionListener) applet;
+            switch (id) {
+                case MouseEvent.MOUSE_ENTERED: ml.mouseEntered(e); break;
+                case MouseEvent.MOUSE_EXITED: ml.mouseExited(e); break;
+                case MouseEvent.MOUSE_PRESSED: ml.mousePressed(e); break;
+                case MouseEvent.MOUSE_RELEASED: ml.mouseReleased(e); break;
+                case MouseEvent.MOUSE_CLICKED: ml.mouseClicked(e); break;
+                case MouseEvent.MOUSE_DRAGGED: mm.mouseDragged(e); break;
+                default: mm.mouseMoved(e); break;
+            }
+        }
+    }
+
+    /** Loads the page's applet class from its folder and calls init(). */
+    static Run start(Path folder, Path pageFile, Page page, boolean virtualClock)
+            throws Throwable {
+        URL folderUrl = folder.toUri().toURL();
+        URLClassLoader loader = new URLClassLoader(new URL[] {folderUrl},
+                AppletHarness.class.getClassLoader());
+        Class<?> cls = Class.forName(page.className(), true, loader);
+        Run r = new Run();
+        r.applet = (Applet) cls.getDeclaredConstructor().newInstance();
+        r.browser = new Browser(pageFile.toUri().toURL(), folderUrl, page.params);
+        r.step = cls.getMethod("stepFrame");
+        r.image = cls.getMethod("frameImage");
+        cls.getMethod("useVirtualClock", boolean.class).invoke(r.applet, virtualClock);
+        r.applet.setStub(r.browser);
+        r.applet.setSize(page.width, page.height);
+        try {
+            r.applet.init();
+        } catch (RuntimeException e) {
+            throw e;
+        }
+        return r;
+    }
+
+    static Run startPage(Path pageFile, boolean virtualClock) throws Throwable {
+        String html = new String(Files.readAllBytes(pageFile), StandardCharsets.ISO_8859_1);
+        Page page = parsePage(html);
+        return start(pageFile.toAbsolutePath().getParent(), pageFile, page, virtualClock);
+    }
+
+    // ------------------------------------------------------------------
+    // Picture checks
+
+    static boolean blank(BufferedImage img) {
+        int first = img.getRGB(0, 0);
+        int differing = 0;
+        int w = img.getWidth();
+        int h = img.getHeight();
+        for (int y = 0; y < h; y += 2) {
+            for (int x = 0; x < w; x += 2) {
+                if (img.getRGB(x, y) != first) {
+                    differing++;
+                }
+            }
+        }
+        // At least 1% of the picture must differ from its first pixel.
+        return differing * 4 < w * h / 100;
+    }
+
+    static int differingPixels(BufferedImage a, BufferedImage b) {
+        int n = 0;
+        for (int y = 0; y < a.getHeight(); y++) {
+            for (int x = 0; x < a.getWidth(); x++) {
+                if (a.getRGB(x, y) != b.getRGB(x, y)) {
+                    n++;
+                }
+            }
+        }
+        return n;
+    }
+
+    static BufferedImage copy(BufferedImage src) {
+        BufferedImage c = new BufferedImage(src.getWidth(), src.getHeight(),
+                BufferedImage.TYPE_INT_RGB);
+        c.getGraphics().drawImage(src, 0, 0, null);
+        return c;
+    }
+
+    // ------------------------------------------------------------------
+    // Folders
+
+    static void copyFolder(Path from, Path to) throws IOException {
+        Files.createDirectories(to);
+        if (!Files.isDirectory(from)) {
+            return;
+        }
+        try (java.util.stream.Stream<Path> s = Files.list(from)) {
+            for (Iterator<Path> it = s.iterator(); it.hasNext();) {
+                Path f = it.next();
+                if (Files.isRegularFile(f)) {
+                    Files.copy(f, to.resolve(f.getFileName()),
+                            StandardCopyOption.REPLACE_EXISTING);
+                }
+            }
+        }
+    }
+
+    static void deleteTree(Path p) {
+        try {
+            if (Files.isDirectory(p)) {
+                try (java.util.stream.Stream<Path> s = Files.list(p)) {
+                    for (Iterator<Path> it = s.iterator(); it.hasNext();) {
+                        deleteTree(it.next());
+                    }
+                }
+            }
+            Files.deleteIfExists(p);
+        } catch (IOException e) {
+            // best effort
+        }
+    }
+
+    static final String SAMPLE_TEXT = "Velk Java applets  -  written from scratch  -  "
+            + "enjoy the effect!\r\nSecond line of the scroll text\r\n";
+
+    /** Makes a site folder for the applet: its files, a scroll text and the page. */
+    static Path prepareSite(Path appletRoot, Entry e, Path work, Page page) throws IOException {
+        Path site = work.resolve(e.folder);
+        copyFolder(appletRoot.resolve(e.folder), site);
+        if (e.scrollFile != null && !Files.exists(site.resolve(e.scrollFile))) {
+            Files.write(site.resolve(e.scrollFile), SAMPLE_TEXT.getBytes(StandardCharsets.ISO_8859_1));
+        }
+        Path pageFile = site.resolve("page.html");
+        Files.write(pageFile, pageHtml(page).getBytes(StandardCharsets.ISO_8859_1));
+        return pageFile;
+    }
+
+    // ------------------------------------------------------------------
+    // Commands
+
+    static int render(Path pageFile, Path outDir, int frames, int every) throws Throwable {
+        Files.createDirectories(outDir);
+        Run r = startPage(pageFile, true);
+        String name = r.applet.getClass().getName();
+        for (int i = 1; i <= frames; i++) {
+            r.frame();
+            if (i % every == 0 || i == frames) {
+                File f = outDir.resolve(String.format("%s_%04d.png", name, i)).toFile();
+                ImageIO.write(r.picture(), "png", f);
+                System.out.println(f);
+            }
+        }
+        return 0;
+    }
+
+    static double measure(Run r, int frames) throws Throwable {
+        for (int i = 0; i < 20; i++) {
+            r.frame();
+        }
+        long t0 = System.nanoTime();
+        for (int i = 0; i < frames; i++) {
+            r.frame();
+        }
+        long t1 = System.nanoTime();
+        return frames / ((t1 - t0) / 1e9);
+    }
+
+    static int bench(Path defaults, Path appletRoot, List<String> keys, int frames)
+            throws Throwable {
+        Map<String, Entry> all = readDefaults(defaults);
+        Path work = Files.createTempDirectory("velk-bench");
+        int slow = 0;
+        try {
+            System.out.printf("%-10s %-10s %10s%n", "applet", "size", "fps");
+            for (Entry e : all.values()) {
+                if (!keys.isEmpty() && !keys.contains(e.key)) {
+                    continue;
+                }
+                Page page = defaultPage(e, true);
+                Path pageFile = prepareSite(appletRoot, e, work, page);
+                try {
+                    Run r = start(pageFile.getParent(), pageFile, page, true);
+                    double fps = measure(r, frames);
+                    System.out.printf("%-10s %-10s %10.1f%s%n", e.key, e.width + "x" + e.height,
+                            fps, fps < 30 ? "  (below 30)" : "");
+                    if (fps < 30) {
+                        slow++;
+                    }
+                } catch (Throwable t) {
+                    System.out.printf("%-10s %-10s %10s  %s%n", e.key,
+                            e.width + "x" + e.height, "error", t);
+                    slow++;
+                }
+            }
+        } finally {
+            deleteTree(work);
+        }
+        return slow == 0 ? 0 : 1;
+    }
+
+    /** Malformed values given to every parameter, one kind per run. */
+    static final String[] BAD_VALUES = {
+        "", "abc", "-99999", "99999999999", "0", "NO", "1e999", "%s%d", " 12x", "YES",
+    };
+
+    static String check(Entry e, Path appletRoot, Path work, Path keep) throws Throwable {
+        StringBuilder failures = new StringBuilder();
+        // 1. Default parameters, with the scroll text on.
+        Page page = defaultPage(e, true);
+        failures.append(checkRun(e, appletRoot, work.resolve("default"), page, 90, true, keep,
+                "default"));
+        // 2. The applet element alone: every parameter missing.
+        Page bare = new Page();
+        bare.code = e.code;
+        bare.width = e.width;
+        bare.height = e.height;
+        failures.append(checkRun(e, appletRoot, work.resolve("missing"), bare, 90, true, keep,
+                "missing"));
+        // 3. Malformed values: the applet must keep running.
+        for (int k = 0; k < BAD_VALUES.length; k++) {
+            Page bad = defaultPage(e, true);
+            final String v = BAD_VALUES[k];
+            for (Map.Entry<String, String> p : bad.params.entrySet()) {
+                if (!p.getKey().equals("textscroll")) {
+                    p.setValue(v);
+                }
+            }
+            failures.append(checkRun(e, appletRoot, work.resolve("bad" + k), bad, 6, false,
+                    null, "malformed '" + v + "'"));
+        }
+        // 4. Each parameter alone malformed, the others at their defaults.
+        Page one = defaultPage(e, true);
+        for (String name : new ArrayList<>(one.params.keySet())) {
+            if (name.equals("textscroll")) {
+                continue;
+            }
+            Page p1 = defaultPage(e, true);
+            p1.params.put(name, "-1");
+            failures.append(checkRun(e, appletRoot, work.resolve("one"), p1, 3, false, null,
+                    name + "=-1"));
+        }
+        return failures.toString();
+    }
+
+    static String checkRun(Entry e, Path appletRoot, Path work, Page page, int frames,
+            boolean mustAnimate, Path keep, String label) {
+        try {
+            Path pageFile = prepareSite(appletRoot, e, work, page);
+            Run r = start(pageFile.getParent(), pageFile, page, true);
+            List<BufferedImage> shots = new ArrayList<>();
+            for (int i = 1; i <= frames; i++) {
+                if (i == frames / 2) {
+                    // Exercise interactive code paths on the way.
+                    r.mouse(MouseEvent.MOUSE_ENTERED, page.width / 3, page.height / 3);
+                    r.mouse(MouseEvent.MOUSE_MOVED, page.width / 2, page.height / 2);
+                    r.mouse(MouseEvent.MOUSE_PRESSED, page.width / 2, page.height / 2);
+                    r.mouse(MouseEvent.MOUSE_DRAGGED, page.width / 2 + 5, page.height / 2 + 3);
+                    r.mouse(MouseEvent.MOUSE_RELEASED, page.width / 2 + 5, page.height / 2 + 3);
+                    r.mouse(MouseEvent.MOUSE_EXITED, page.width + 1, page.height + 1);
+                }
+                r.frame();
+                if (i == 10 || i == frames / 3 || i == frames) {
+                    shots.add(copy(r.picture()));
+                }
+            }
+            r.applet.stop();
+            r.applet.destroy();
+            if (keep != null) {
+                Files.createDirectories(keep);
+                ImageIO.write(shots.get(shots.size() - 1), "png",
+                        keep.resolve(e.key.toLowerCase(Locale.ROOT) + "_" + label + ".png")
+                                .toFile());
+            }
+            if (!mustAnimate) {
+                return "";
+            }
+            BufferedImage last = shots.get(shots.size() - 1);
+            if (blank(last)) {
+                return "  " + label + ": the picture is blank\n";
+            }
+            int changed = 0;
+            for (int i = 1; i < shots.size(); i++) {
+                changed = Math.max(changed, differingPixels(shots.get(i - 1), shots.get(i)));
+            }
+            if (changed == 0) {
+                return "  " + label + ": the picture does not change between frames\n";
+            }
+            return "";
+        } catch (Throwable t) {
+            java.io.StringWriter sw = new java.io.StringWriter();
+            t.printStackTrace(new java.io.PrintWriter(sw));
+            String trace = sw.toString();
+            String[] lines = trace.split("\n");
+            StringBuilder sb = new StringBuilder("  " + label + ": " + lines[0].trim() + "\n");
+            for (int i = 1; i < Math.min(lines.length, 6); i++) {
+                sb.append("      ").append(lines[i].trim()).append('\n');
+            }
+            return sb.toString();
+        }
+    }
+
+    static int checkAll(Path defaults, Path appletRoot, List<String> keys, Path keep)
+            throws Throwable {
+        Map<String, Entry> all = readDefaults(defaults);
+        int failed = 0;
+        for (Entry e : all.values()) {
+            if (!keys.isEmpty() && !keys.contains(e.key)) {
+                continue;
+            }
+            Path work = Files.createTempDirectory("velk-check");
+            try {
+                String f = check(e, appletRoot, work, keep);
+                if (f.isEmpty()) {
+                    System.out.println("PASS " + e.key);
+                } else {
+                    System.out.println("FAIL " + e.key + "\n" + f);
+                    failed++;
+                }
+            } finally {
+                deleteTree(work);
+            }
+        }
+        return failed == 0 ? 0 : 1;
+    }
+
+    static void usage() {
+        System.err.println("usage:\n"
+                + "  AppletHarness render PAGE.html OUTDIR [FRAMES [EVERY]]\n"
+                + "  AppletHarness page DEFAULTS KEY            (prints the default page)\n"
+                + "  AppletHarness check DEFAULTS APPLETROOT [--keep DIR] [KEY...]\n"
+                + "  AppletHarness bench DEFAULTS APPLETROOT [--frames N] [KEY...]\n"
+                + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)");
+    }
+
+    public static void main(String[] args) throws Throwable {
+        if (args.length < 1) {
+            usage();
+            System.exit(2);
+        }
+        int rc;
+        List<String> rest = new ArrayList<>();
+        Path keep = null;
+        int frames = 200;
+        for (int i = 1; i < args.length; i++) {
+            if (args[i].equals("--keep") && i + 1 < args.length) {
+                keep = Path.of(args[++i]);
+            } else if (args[i].equals("--frames") && i + 1 < args.length) {
+                frames = Integer.parseInt(args[++i]);
+            } else {
+                rest.add(args[i]);
+            }
+        }
+        switch (args[0]) {
+            case "render":
+                rc = render(Path.of(rest.get(0)), Path.of(rest.get(1)),
+                        rest.size() > 2 ? Integer.parseInt(rest.get(2)) : 50,
+                        rest.size() > 3 ? Integer.parseInt(rest.get(3)) : 50);
+                break;
+            case "page": {
+                Entry e = readDefaults(Path.of(rest.get(0))).get(rest.get(1));
+                if (e == null) {
+                    System.err.println("unknown applet key " + rest.get(1));
+                    rc = 1;
+                    break;
+                }
+                System.out.print(pageHtml(defaultPage(e, true)));
+                rc = 0;
+                break;
+            }
+            case "check":
+                rc = checkAll(Path.of(rest.get(0)), Path.of(rest.get(1)),
+                        rest.subList(2, rest.size()), keep);
+                break;
+            case "bench":
+                rc = bench(Path.of(rest.get(0)), Path.of(rest.get(1)),
+                        rest.subList(2, rest.size()), frames);
+                break;
+            case "runtime":
+                rc = RuntimeChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)));
+                break;
+            default:
+                usage();
+                rc = 2;
+        }
+        System.exit(rc);
+    }
+}

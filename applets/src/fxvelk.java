@@ -1,0 +1,249 @@
+import java.awt.Graphics2D;
+import java.awt.Image;
+import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+import java.awt.image.DirectColorModel;
+import java.awt.image.MemoryImageSource;
+
+/**
+ * Base of the pixel effects: an int[] picture of bw x bh pixels (0xRRGGBB),
+ * shown enlarged to the applet size, plus the picture and palette helpers
+ * that several effects share.
+ */
+public abstract class fxvelk extends fxshared {
+    protected int bw;
+    protected int bh;
+    protected int[] pixels;
+    protected BufferedImage buffer;
+
+    // Size of the picture last returned by loadPixels().
+    protected int picW;
+    protected int picH;
+
+    private boolean netscapeFix;
+    private MemoryImageSource source;
+    private Image sourceImage;
+
+    /** Sine table: 1024 steps per turn, values -256..256. */
+    protected static final int[] SIN = new int[1024];
+
+    static {
+        for (int i = 0; i < 1024; i++) {
+            SIN[i] = (int) Math.round(Math.sin(i * Math.PI * 2 / 1024) * 256);
+        }
+    }
+
+    protected static int sin1024(int a) {
+        return SIN[a & 1023];
+    }
+
+    protected static int cos1024(int a) {
+        return SIN[(a + 256) & 1023];
+    }
+
+    /** Allocates the picture; w and h are clamped to at least 1. */
+    protected void setBuffer(int w, int h) {
+        bw = Math.max(1, w);
+        bh = Math.max(1, h);
+        buffer = new BufferedImage(bw, bh, BufferedImage.TYPE_INT_RGB);
+        pixels = ((DataBufferInt) buffer.getRaster().getDataBuffer()).getData();
+        source = null;
+        sourceImage = null;
+    }
+
+    /**
+     * Old browsers showed 8-bit pictures with poor colours; with the fix the
+     * picture goes through a direct-colour image producer, slower but exact.
+     */
+    protected void setNetscapeFix(boolean on) {
+        netscapeFix = on;
+    }
+
+    protected abstract void renderPixels();
+
+    protected void renderFrame(Graphics2D g) {
+        if (pixels == null) {
+            setBuffer(width, height);
+        }
+        renderPixels();
+        present(g);
+    }
+
+    protected void present(Graphics2D g) {
+        if (netscapeFix) {
+            if (source == null) {
+                source = new MemoryImageSource(bw, bh,
+                        new DirectColorModel(24, 0xff0000, 0xff00, 0xff), pixels, 0, bw);
+                source.setAnimated(true);
+                source.setFullBufferUpdates(true);
+                sourceImage = createImage(source);
+            } else {
+                source.newPixels();
+            }
+            if (g.drawImage(sourceImage, 0, 0, width, height, null)) {
+                return;
+            }
+        }
+        g.drawImage(buffer, 0, 0, width, height, null);
+    }
+
+    // ------------------------------------------------------------------
+    // Pictures
+
+    /**
+     * Loads a picture as pixels and sets picW/picH. When the file is missing
+     * or unreadable a drawn test picture of fallbackW x fallbackH is used, so
+     * the effect still runs.
+     */
+    protected int[] loadPixels(String name, int fallbackW, int fallbackH) {
+        BufferedImage bi = loadImage(name);
+        if (bi == null) {
+            picW = Math.max(1, fallbackW);
+            picH = Math.max(1, fallbackH);
+            return makePicture(picW, picH);
+        }
+        picW = bi.getWidth();
+        picH = bi.getHeight();
+        int[] p = new int[picW * picH];
+        bi.getRGB(0, 0, picW, picH, p, 0, picW);
+        for (int i = 0; i < p.length; i++) {
+            p[i] &= 0xffffff;
+        }
+        return p;
+    }
+
+    /** A colourful stand-in picture: sky, sun, hills and a checkered floor. */
+    protected static int[] makePicture(int w, int h) {
+        int[] p = new int[w * h];
+        for (int y = 0; y < h; y++) {
+            for (int x = 0; x < w; x++) {
+                int c;
+                int horizon = h * 11 / 20;
+                double hill = horizon - h * 0.15 * (1 + Math.sin(x * 6.0 / w)) / 2;
+                if (y < hill) {
+                    int t = y * 255 / Math.max(1, horizon);
+                    c = rgb(40 + t / 2, 80 + t / 3, 200 - t / 4);
+                    double dx = x - w * 0.7;
+                    double dy = y - h * 0.25;
+                    if (dx * dx + dy * dy < (h * 0.1) * (h * 0.1)) {
+                        c = 0xffe070;
+                    }
+                } else if (y < horizon) {
+                    c = rgb(40, 120 + (int) (60 * Math.sin(x * 0.3)), 50);
+                } else {
+                    boolean check = (((x * 8 / Math.max(1, w)) + (y * 6 / Math.max(1, h))) & 1) == 0;
+                    c = check ? 0xd04030 : 0xf0e0c0;
+                }
+                p[y * w + x] = c;
+            }
+        }
+        return p;
+    }
+
+    /** Nearest-neighbour resize. */
+    protected static int[] scalePixels(int[] src, int sw, int sh, int dw, int dh) {
+        int[] d = new int[dw * dh];
+        for (int y = 0; y < dh; y++) {
+            int sy = y * sh / dh;
+            for (int x = 0; x < dw; x++) {
+                d[y * dw + x] = src[sy * sw + x * sw / dw];
+            }
+        }
+        return d;
+    }
+
+    // ------------------------------------------------------------------
+    // Colours
+
+    protected static int clamp255(int v) {
+        return v < 0 ? 0 : (v > 255 ? 255 : v);
+    }
+
+    protected static int rgb(int r, int g, int b) {
+        return (clamp255(r) << 16) | (clamp255(g) << 8) | clamp255(b);
+    }
+
+    /** Mixes a and b; t from 0 (all a) to 256 (all b). */
+    protected static int mix(int a, int b, int t) {
+        int u = 256 - t;
+        int r = (((a >> 16) & 255) * u + ((b >> 16) & 255) * t) >> 8;
+        int g = (((a >> 8) & 255) * u + ((b >> 8) & 255) * t) >> 8;
+        int bl = ((a & 255) * u + (b & 255) * t) >> 8;
+        return (r << 16) | (g << 8) | bl;
+    }
+
+    /** Scales a colour by light/256 (light may exceed 256 to brighten). */
+    protected static int shade(int c, int light) {
+        int r = (((c >> 16) & 255) * light) >> 8;
+        int g = (((c >> 8) & 255) * light) >> 8;
+        int b = ((c & 255) * light) >> 8;
+        return (r > 255 ? 255 : r) << 16 | (g > 255 ? 255 : g) << 8 | (b > 255 ? 255 : b);
+    }
+
+    /** A 256-entry palette through the given colours, evenly spaced. */
+    protected static int[] gradient(int[] keys) {
+        int[] pal = new int[256];
+        if (keys.length == 1) {
+            java.util.Arrays.fill(pal, keys[0]);
+            return pal;
+        }
+        for (int i = 0; i < 256; i++) {
+            int seg = i * (keys.length - 1);
+            int k = seg / 255;
+            if (k >= keys.length - 1) {
+                pal[i] = keys[keys.length - 1];
+            } else {
+                int t = (seg % 255) * 256 / 255;
+                pal[i] = mix(keys[k], keys[k + 1], t);
+            }
+        }
+        return pal;
+    }
+
+    protected static int brightness(int c) {
+        return (((c >> 16) & 255) * 77 + ((c >> 8) & 255) * 150 + (c & 255) * 29) >> 8;
+    }
+
+    // ------------------------------------------------------------------
+    // Water surface, shared by the water and fluid effects
+
+    /**
+     * One step of the two-buffer wave equation: next = (sum of the four
+     * neighbours) / 2 - next, damped by 1/2^density. Borders stay still.
+     */
+    protected static void rippleStep(int[] cur, int[] next, int w, int h, int density) {
+        for (int y = 1; y < h - 1; y++) {
+            int i = y * w + 1;
+            for (int x = 1; x < w - 1; x++, i++) {
+                int v = ((cur[i - 1] + cur[i + 1] + cur[i - w] + cur[i + w]) >> 1) - next[i];
+                next[i] = v - (v >> density);
+            }
+        }
+    }
+
+    /** Pushes a round drop of the given radius and depth into a surface. */
+    protected static void rippleDrop(int[] surf, int w, int h, int cx, int cy, int radius,
+            int depth) {
+        int r2 = radius * radius;
+        for (int y = Math.max(1, cy - radius); y <= Math.min(h - 2, cy + radius); y++) {
+            for (int x = Math.max(1, cx - radius); x <= Math.min(w - 2, cx + radius); x++) {
+                int dx = x - cx;
+                int dy = y - cy;
+                int d2 = dx * dx + dy * dy;
+                if (d2 <= r2) {
+                    surf[y * w + x] += depth * (r2 - d2) / Math.max(1, r2);
+                }
+            }
+        }
+    }
+
+    /** Pushes a square drop. */
+    protected static void rippleSquare(int[] surf, int w, int h, int cx, int cy, int size,
+            int depth) {
+        for (int y = Math.max(1, cy - size); y <= Math.min(h - 2, cy + size); y++) {
+            for (int x = Math.max(1, cx - size); x <= Math.min(w - 2, cx + size); x++) {
+                surf[y * w + x] += depth;
+            }
+        }
+    }
+}
