@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/app/wizard.h"
+#include "gui/page_view.h"
+#include "gui/wizard_window.h"
+#include "support/scripted_desktop.h"
+#include "support/temp_dir.h"
+
+namespace velk {
+namespace {
+
+using test::ScriptedDesktop;
+using test::TempDir;
+using test::WriteFile;
+
+class WizardWindowTest : public ::testing::Test {
+  protected:
+    WizardWindowTest() {
+        WriteFile(dir / "appletw.ini", "[Application]\nLastApplet=LAKE\nBrowser=Default browser\n");
+        store = std::make_unique<SettingsStore>(dir / "appletw.ini");
+        wizard = std::make_unique<Wizard>(*store, desktop, "/inst");
+        wizard->Open();
+        window = std::make_unique<WizardWindow>(*wizard);
+        window->show();
+    }
+    QComboBox* AppletList() { return window->CurrentPageView()->findChild<QComboBox*>(); }
+
+    TempDir dir;
+    ScriptedDesktop desktop;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<Wizard> wizard;
+    std::unique_ptr<WizardWindow> window;
+};
+
+TEST_F(WizardWindowTest, OpensAsTheWizardWithItsButtonsAndMenu) {
+    EXPECT_EQ(window->windowTitle(), "Velk Java");
+    EXPECT_FALSE(window->PreviousButton()->isEnabled());
+    EXPECT_TRUE(window->DefaultsButton()->isHidden());
+    EXPECT_TRUE(window->PreviewButton()->isHidden());
+    EXPECT_TRUE(window->NextButton()->isDefault());
+    EXPECT_EQ(window->NextButton()->text(), "&Next >");
+    EXPECT_EQ(window->ExitButton()->text(), "E&xit");
+    EXPECT_EQ(window->DefaultsButton()->toolTip(), "Restore default value for current applet");
+    EXPECT_TRUE(window->NextButton()->toolTip().isEmpty());
+    EXPECT_FALSE(window->SaveAllAction()->isEnabled());
+
+    QStringList menus;
+    for (QAction* menu : window->MenuBar()->actions()) {
+        QStringList entries;
+        for (QAction* entry : menu->menu()->actions()) {
+            entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        }
+        menus << menu->text() + ": " + entries.join("|");
+    }
+    EXPECT_EQ(menus, (QStringList{
+                         "&File: Save all files to...|-|E&xit",
+                         "&Options: Change browser...",
+                         "&Help: Applet LAKE info|-|&Instructions|&Scrolltext parameters|"
+                         "&Compatibility parameters|-|&Home Page|-|Cop&yright|&About...",
+                     }));
+
+    ASSERT_NE(AppletList(), nullptr);
+    EXPECT_EQ(AppletList()->count(), 30);
+    EXPECT_EQ(AppletList()->itemText(0), "BLOBS");
+    EXPECT_EQ(AppletList()->currentText(), "LAKE");
+    EXPECT_EQ(AppletList()->toolTip(), "List of available applets");
+    auto* description = window->CurrentPageView()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(description, nullptr);
+    EXPECT_TRUE(description->toPlainText().startsWith("This applet generates a reflection effect"));
+}
+
+TEST_F(WizardWindowTest, ChoosingAndNextReachTheCore) {
+    const int fire = AppletList()->findText("FIRE");
+    AppletList()->setCurrentIndex(fire);
+    emit AppletList()->activated(fire);
+    EXPECT_EQ(window->AppletInfoAction()->text(), "Applet FIRE info");
+
+    window->NextButton()->click();
+    EXPECT_EQ(store->ReadSetting("", "LastApplet"), "FIRE");
+    EXPECT_EQ(window->windowTitle(), "Velk Java - FIRE");
+    EXPECT_TRUE(window->PreviousButton()->isEnabled());
+    EXPECT_FALSE(window->DefaultsButton()->isHidden());
+    EXPECT_FALSE(window->PreviewButton()->isHidden());
+
+    window->PreviousButton()->click();
+    EXPECT_EQ(window->windowTitle(), "Velk Java");
+    EXPECT_FALSE(window->PreviousButton()->isEnabled());
+    EXPECT_EQ(AppletList()->currentText(), "FIRE");
+}
+
+TEST_F(WizardWindowTest, ExitAsksFirst) {
+    desktop.answers = {MessageAnswer::No};
+    window->ExitButton()->click();
+    EXPECT_TRUE(window->isVisible());
+    desktop.answers = {MessageAnswer::Yes};
+    window->ExitButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[1].text, "Do you really want to exit?");
+}
+
+}  // namespace
+}  // namespace velk
