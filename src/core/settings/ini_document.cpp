@@ -9,9 +9,11 @@ namespace {
 // Section name of a header line, or nullopt when the line is no header.
 std::optional<std::string_view> HeaderName(std::string_view line) {
     line = TrimBlanks(line);
-    if (line.empty() || line.front() != '[') return std::nullopt;
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
     const size_t close = line.rfind(']');
-    if (close == std::string_view::npos || close == 0) return std::nullopt;
+    if (close == std::string_view::npos || close == 0)
+        return std::nullopt;
     return TrimBlanks(line.substr(1, close - 1));
 }
 
@@ -22,9 +24,11 @@ struct KeyValue {
 
 std::optional<KeyValue> SplitKeyLine(std::string_view line) {
     std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
+    if (trimmed.empty() || trimmed.front() == ';')
+        return std::nullopt;
     const size_t eq = trimmed.find('=');
-    if (eq == std::string_view::npos) return std::nullopt;
+    if (eq == std::string_view::npos)
+        return std::nullopt;
     return KeyValue{TrimBlanks(trimmed.substr(0, eq)), TrimBlanks(trimmed.substr(eq + 1))};
 }
 
@@ -72,7 +76,8 @@ void IniDocument::Reindex() {
     for (size_t i = 0; i < lines_.size(); ++i) {
         const std::string& text = lines_[i].text;
         if (auto name = HeaderName(text)) {
-            if (current) current->end = i;
+            if (current)
+                current->end = i;
             std::string lower = ToLowerAscii(*name);
             auto [it, inserted] = sections_.try_emplace(lower);
             currentIsFirst = inserted;
@@ -85,12 +90,14 @@ void IniDocument::Reindex() {
             continue;
         }
         if (current && currentIsFirst) {
-            if (auto kv = SplitKeyLine(text)) current->keys.try_emplace(ToLowerAscii(kv->key), i);
+            if (auto kv = SplitKeyLine(text))
+                current->keys.try_emplace(ToLowerAscii(kv->key), i);
             current->end = i + 1;
         }
     }
     for (auto& [name, section] : sections_) {
-        if (section.end <= section.header) section.end = section.header + 1;
+        if (section.end <= section.header)
+            section.end = section.header + 1;
     }
 }
 
@@ -101,19 +108,26 @@ const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view secti
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
     const SectionIndex* s = FindSection(section);
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     auto it = s->keys.find(ToLowerAscii(TrimBlanks(key)));
-    if (it == s->keys.end()) return std::nullopt;
+    if (it == s->keys.end())
+        return std::nullopt;
     return Unquote(SplitKeyLine(lines_[it->second].text)->value);
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+bool IniDocument::HasSection(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
 
-std::vector<std::string> IniDocument::SectionNames() const { return sectionOrder_; }
+std::vector<std::string> IniDocument::SectionNames() const {
+    return sectionOrder_;
+}
 
 std::string IniDocument::DefaultEol() const {
     for (const Line& line : lines_) {
-        if (!line.eol.empty()) return line.eol;
+        if (!line.eol.empty())
+            return line.eol;
     }
     return "\n";
 }
@@ -129,17 +143,21 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
         }
         // After the section's last non-blank line, before blank separators.
         size_t insertAt = s->end;
-        while (insertAt > s->header + 1 && TrimBlanks(lines_[insertAt - 1].text).empty()) --insertAt;
+        while (insertAt > s->header + 1 && TrimBlanks(lines_[insertAt - 1].text).empty())
+            --insertAt;
         const std::string eol = DefaultEol();
-        if (lines_[insertAt - 1].eol.empty()) lines_[insertAt - 1].eol = eol;
+        if (lines_[insertAt - 1].eol.empty())
+            lines_[insertAt - 1].eol = eol;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{newText, eol});
         Reindex();
         return;
     }
     const std::string eol = DefaultEol();
     if (!lines_.empty()) {
-        if (lines_.back().eol.empty()) lines_.back().eol = eol;
-        if (!TrimBlanks(lines_.back().text).empty()) lines_.push_back(Line{"", eol});
+        if (lines_.back().eol.empty())
+            lines_.back().eol = eol;
+        if (!TrimBlanks(lines_.back().text).empty())
+            lines_.push_back(Line{"", eol});
     }
     lines_.push_back(Line{"[" + std::string(TrimBlanks(section)) + "]", eol});
     lines_.push_back(Line{std::move(newText), eol});
@@ -149,7 +167,8 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
 std::string IniDocument::Serialize() const {
     std::string out;
     size_t total = 0;
-    for (const Line& line : lines_) total += line.text.size() + line.eol.size();
+    for (const Line& line : lines_)
+        total += line.text.size() + line.eol.size();
     out.reserve(total);
     for (const Line& line : lines_) {
         out += line.text;

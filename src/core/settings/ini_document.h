@@ -13,7 +13,7 @@ namespace velk {
 // names match without regard to case, the first section and the first key of
 // that name win, lines starting with ';' and lines without '=' are no keys.
 class IniDocument {
-public:
+  public:
     static IniDocument Parse(std::string_view bytes);
 
     // The raw value: text after the first '=', blanks trimmed, one pair of
@@ -28,14 +28,14 @@ public:
     std::vector<std::string> SectionNames() const;
     std::string Serialize() const;
 
-private:
+  private:
     struct Line {
         std::string text;
         std::string eol;  // "\n", "\r\n" or "" for a last line without a break
     };
     struct SectionIndex {
         size_t header = 0;
-        size_t end = 0;  // one past the section's last line
+        size_t end = 0;                                // one past the section's last line
         std::unordered_map<std::string, size_t> keys;  // lower-case name -> first line
     };
 

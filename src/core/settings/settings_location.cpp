@@ -20,26 +20,34 @@ std::filesystem::path EnvPath(const char* name) {
 }  // namespace
 
 std::filesystem::path SettingsDirectory() {
-    if (auto dir = EnvPath("VELKJAVA_CONFIG_DIR"); !dir.empty()) return dir;
-    if (auto xdg = EnvPath("XDG_CONFIG_HOME"); !xdg.empty()) return xdg / "velkjava";
-    if (auto home = EnvPath("HOME"); !home.empty()) return home / ".config" / "velkjava";
+    if (auto dir = EnvPath("VELKJAVA_CONFIG_DIR"); !dir.empty())
+        return dir;
+    if (auto xdg = EnvPath("XDG_CONFIG_HOME"); !xdg.empty())
+        return xdg / "velkjava";
+    if (auto home = EnvPath("HOME"); !home.empty())
+        return home / ".config" / "velkjava";
     return std::filesystem::path(".config") / "velkjava";
 }
 
-std::filesystem::path SettingsFilePath() { return SettingsDirectory() / kSettingsFileName; }
+std::filesystem::path SettingsFilePath() {
+    return SettingsDirectory() / kSettingsFileName;
+}
 
 std::filesystem::path InstalledDataDirectory() {
-    if (auto dir = EnvPath("VELKJAVA_DATA_DIR"); !dir.empty()) return dir;
+    if (auto dir = EnvPath("VELKJAVA_DATA_DIR"); !dir.empty())
+        return dir;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::path("share") / "velkjava";
+    if (ec)
+        return std::filesystem::path("share") / "velkjava";
     return (exe.parent_path().parent_path() / "share" / "velkjava").lexically_normal();
 }
 
 bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
                         const std::filesystem::path& dataDir, std::string& error) {
     std::error_code ec;
-    if (std::filesystem::exists(settingsFile, ec)) return true;
+    if (std::filesystem::exists(settingsFile, ec))
+        return true;
     if (!settingsFile.parent_path().empty()) {
         std::filesystem::create_directories(settingsFile.parent_path(), ec);
         if (ec) {

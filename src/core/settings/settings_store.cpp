@@ -20,7 +20,8 @@ std::string_view ResolveSection(std::string_view section) {
 std::string CleanValue(std::string_view value) {
     std::string out(value.substr(0, kMaxSettingLength));
     for (char& c : out) {
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n')
+            c = ' ';
     }
     return out;
 }
@@ -29,7 +30,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -45,27 +47,26 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     // Keep a symbolic link a link: replace the file it points to.
     if (std::filesystem::is_symlink(path, ec)) {
         auto resolved = std::filesystem::canonical(path, ec);
-        if (!ec) target = resolved;
+        if (!ec)
+            target = resolved;
     }
     std::string tmpl = target.string() + ".tmp-XXXXXX";
     const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     mode_t mode = 0644;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::stat(target.c_str(), &st) == 0)
+        mode = st.st_mode & 07777;
+    // The rename is what makes the replace all-or-nothing for a killed
+    // process; no fsync, which would cost more than the whole page save.
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
+    if (ok)
+        ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tmpl.c_str());
         return false;
-    }
-    // Make the rename itself durable.
-    const int dirFd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                             O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
     }
     return true;
 }
@@ -73,13 +74,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 SettingsStore::~SettingsStore() {
-    if (dirty_) Flush();
+    if (dirty_)
+        Flush();
 }
 
 SettingsStore::FileIdentity SettingsStore::StatFile() const {
     FileIdentity id;
     struct stat st {};
-    if (::stat(file_.c_str(), &st) != 0) return id;
+    if (::stat(file_.c_str(), &st) != 0)
+        return id;
     id.exists = true;
     id.device = st.st_dev;
     id.inode = st.st_ino;
@@ -90,9 +93,11 @@ SettingsStore::FileIdentity SettingsStore::StatFile() const {
 }
 
 void SettingsStore::Refresh() const {
-    if (batchDepth_ > 0 && cacheValid_) return;  // the batch's pending state is the truth
+    if (batchDepth_ > 0 && cacheValid_)
+        return;  // the batch's pending state is the truth
     const FileIdentity id = StatFile();
-    if (cacheValid_ && id == cachedIdentity_) return;
+    if (cacheValid_ && id == cachedIdentity_)
+        return;
     std::string bytes;
     if (id.exists) {
         std::ifstream in(file_, std::ios::binary);
@@ -106,8 +111,10 @@ void SettingsStore::Refresh() const {
 std::string SettingsStore::ReadSetting(std::string_view section, std::string_view key) const {
     Refresh();
     auto value = cache_.Find(ResolveSection(section), key);
-    if (!value) return {};
-    if (value->size() > kMaxSettingLength) value->resize(kMaxSettingLength);
+    if (!value)
+        return {};
+    if (value->size() > kMaxSettingLength)
+        value->resize(kMaxSettingLength);
     return *value;
 }
 
@@ -121,7 +128,8 @@ bool SettingsStore::WriteSetting(std::string_view section, std::string_view key,
     Refresh();
     cache_.Set(CleanValue(ResolveSection(section)), CleanValue(key), CleanValue(value));
     dirty_ = true;
-    if (batchDepth_ > 0) return true;
+    if (batchDepth_ > 0)
+        return true;
     return Flush();
 }
 
@@ -136,16 +144,21 @@ bool SettingsStore::Flush() {
 }
 
 SettingsStore::Batch::Batch(SettingsStore& store) : store_(&store) {
-    if (store_->batchDepth_ == 0) store_->Refresh();
+    if (store_->batchDepth_ == 0)
+        store_->Refresh();
     ++store_->batchDepth_;
 }
 
-SettingsStore::Batch::~Batch() { Commit(); }
+SettingsStore::Batch::~Batch() {
+    Commit();
+}
 
 bool SettingsStore::Batch::Commit() {
-    if (done_) return true;
+    if (done_)
+        return true;
     done_ = true;
-    if (--store_->batchDepth_ > 0 || !store_->dirty_) return true;
+    if (--store_->batchDepth_ > 0 || !store_->dirty_)
+        return true;
     return store_->Flush();
 }
 

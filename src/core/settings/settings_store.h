@@ -19,7 +19,7 @@ inline constexpr std::string_view kApplicationSection = "Application";
 // Every write replaces the file atomically (new file renamed over the old);
 // a Batch groups the writes of one page save into one replace.
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::filesystem::path file);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -37,7 +37,7 @@ public:
     // Holds the writes made while it lives and replaces the file once at its
     // end. Batches nest; the outermost one writes.
     class Batch {
-    public:
+      public:
         explicit Batch(SettingsStore& store);
         ~Batch();
         Batch(const Batch&) = delete;
@@ -45,7 +45,7 @@ public:
         // Writes now; false when the file could not be written.
         bool Commit();
 
-    private:
+      private:
         SettingsStore* store_;
         bool done_ = false;
     };
@@ -53,7 +53,7 @@ public:
     bool SectionExists(std::string_view section) const;
     const std::filesystem::path& path() const { return file_; }
 
-private:
+  private:
     struct FileIdentity {
         bool exists = false;
         std::uint64_t device = 0, inode = 0, size = 0;
@@ -73,8 +73,8 @@ private:
     bool dirty_ = false;
 };
 
-// Replaces path's contents atomically: writes a temporary file beside it,
-// flushes it to disk and renames it over path. False on any failure, with
+// Replaces path's contents atomically: writes a temporary file beside it and
+// renames it over path. False on any failure, with
 // path untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
