@@ -1,0 +1,99 @@
+/**
+ * Fluid: a lit liquid surface without a picture. Rain, square drops and
+ * fish stir it; the slope of the waves picks the colour, water blue or, in
+ * volcano mode, glowing magma.
+ */
+public class fxfluid extends fxvelk {
+    private int[] cur;
+    private int[] next;
+    private int[] palette;
+    private boolean auto;
+    private int density;
+    private int fishNum;
+    private int rainSize;
+    private int rainFactor;
+    private int squareSize;
+    private int squareFactor;
+    private boolean volcano;
+    private final java.util.Random rnd = new java.util.Random(5);
+    private double[] fishAngle = new double[2];
+    private double[] fishX = new double[2];
+    private double[] fishY = new double[2];
+
+    protected void initEffect() {
+        int res = intParam("res", 2, 1, 8);
+        auto = boolParam("autodesign", true);
+        density = intParam("density", 4, 2, 6);
+        fishNum = intParam("fishnum", 1, 0, 2);
+        rainSize = intParam("rainsize", 6, 0, 128);
+        rainFactor = intParam("rainfactor", 20, 0, 1000);
+        squareSize = intParam("srainsize", 2, 0, 4);
+        squareFactor = intParam("srainfactor", 30, 0, 1000);
+        volcano = boolParam("volcano", false);
+        setBuffer(width / res, height / res);
+        cur = new int[bw * bh];
+        next = new int[bw * bh];
+        palette = volcano
+                ? gradient(new int[] {0x100000, 0x600000, 0xc02000, 0xff7000, 0xffd040, 0xffffc0})
+                : gradient(new int[] {0x000818, 0x002050, 0x0050a0, 0x2090e0, 0x90e0ff, 0xffffff});
+        for (int f = 0; f < 2; f++) {
+            fishX[f] = bw * (0.3 + 0.4 * f);
+            fishY[f] = bh * (0.5);
+            fishAngle[f] = f * 3;
+        }
+    }
+
+    protected void renderPixels() {
+        int rs = rainSize;
+        int rf = rainFactor;
+        int ss = squareSize;
+        int sf = squareFactor;
+        int fishes = fishNum;
+        if (auto) {
+            int act = (frameCount / 300) % 3;
+            int tempo = frameCount % 300;
+            rs = 6;
+            rf = act == 1 ? 0 : 2 + tempo / 5;
+            ss = act == 1 ? 2 : 0;
+            sf = 4 + tempo / 6;
+            fishes = act == 2 ? 2 : 1;
+        }
+        if (rs > 0) {
+            for (int d = rf / 100 + (rnd.nextInt(100) < rf % 100 ? 1 : 0); d > 0; d--) {
+                rippleDrop(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), 2 + rs / 16, rs * 60);
+            }
+        }
+        if (ss > 0) {
+            for (int d = sf / 100 + (rnd.nextInt(100) < sf % 100 ? 1 : 0); d > 0; d--) {
+                rippleSquare(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss, 300);
+            }
+        }
+        for (int f = 0; f < fishes; f++) {
+            fishAngle[f] += Math.sin(frameCount * 0.03 + f * 2) * 0.06;
+            fishX[f] += Math.cos(fishAngle[f]) * 0.8;
+            fishY[f] += Math.sin(fishAngle[f]) * 0.8;
+            if (fishX[f] < 4 || fishX[f] > bw - 5 || fishY[f] < 4 || fishY[f] > bh - 5) {
+                fishAngle[f] = Math.atan2(bh / 2.0 - fishY[f], bw / 2.0 - fishX[f]);
+                fishX[f] = Math.max(4, Math.min(bw - 5, fishX[f]));
+                fishY[f] = Math.max(4, Math.min(bh - 5, fishY[f]));
+            }
+            rippleDrop(cur, bw, bh, (int) fishX[f], (int) fishY[f], 2, -60);
+        }
+        rippleStep(cur, next, bw, bh, density);
+        int[] t = cur;
+        cur = next;
+        next = t;
+
+        int[] h = cur;
+        int base = volcano ? 70 : 90;
+        for (int y = 0; y < bh; y++) {
+            int i = y * bw;
+            for (int x = 0; x < bw; x++, i++) {
+                int dx = (x > 0 ? h[i - 1] : 0) - (x < bw - 1 ? h[i + 1] : 0);
+                int dy = (y > 0 ? h[i - bw] : 0) - (y < bh - 1 ? h[i + bw] : 0);
+                int v = base + ((dx + dy) >> 2) + (h[i] >> 5);
+                pixels[i] = palette[v < 0 ? 0 : (v > 255 ? 255 : v)];
+            }
+        }
+    }
+}
