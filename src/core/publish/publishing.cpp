@@ -21,13 +21,13 @@ namespace {
 // What an applet copies besides the page, the shared classes, the over image
 // and the scroll text, in copy order.
 enum class Item {
-    File,             // a fixed file name
-    Setting,          // the file a setting names, copied without a test
-    SettingUnlessNo,  // ... unless the value is "NO"
-    SettingIfGiven,   // ... unless the value is empty or "NO"
-    SettingUnlessEmpty,
-    ImageList,      // Image_1, Image_2, ... up to the first empty or "NO"
-    FrameSequence,  // NumImages frames named ImgsValue + n + FormatValue
+    File,                // a fixed file name
+    Setting,             // the file a setting names, copied without a test
+    SettingUnlessNo,     // ... unless the value is "NO"
+    SettingIfGiven,      // ... unless the value is empty or "NO"
+    SettingUnlessEmpty,  // ... unless the value is empty
+    ImageList,           // Image_1, Image_2, ... up to the first empty or "NO"
+    FrameSequence,       // NumImages frames named ImgsValue + n + FormatValue
 };
 
 struct CopyItem {
@@ -262,6 +262,9 @@ bool CopyFileReplacing(const std::string& source, const std::string& destination
 
     bool ok = CopyData(from, to);
     ok = ok && ::fchmod(to, info.st_mode & 0777) == 0;
+    // On disk before it takes the final name, so not even a crash leaves a
+    // short file there.
+    ok = ok && ::fdatasync(to) == 0;
     ok = ::close(to) == 0 && ok;
     ::close(from);
     ok = ok && ::rename(temporary.c_str(), destination.c_str()) == 0;
