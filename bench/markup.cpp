@@ -72,11 +72,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 continue;
             const std::string name = run.benchmark_name();
             const size_t slash = name.rfind('/');
-            millis[name.substr(0, slash)][std::stoi(name.substr(slash + 1))] =
-                run.GetAdjustedRealTime();
+            Times& times = millis[name.substr(0, slash)][std::stoi(name.substr(slash + 1))];
+            times.real = run.GetAdjustedRealTime();
+            times.cpu = run.GetAdjustedCPUTime();
         }
     }
-    std::map<std::string, std::map<int, double>> millis;
+    struct Times {
+        double real = 0, cpu = 0;
+    };
+    std::map<std::string, std::map<int, Times>> millis;
 };
 
 }  // namespace
@@ -88,10 +92,11 @@ int main(int argc, char** argv) {
     for (auto& [name, times] : reporter.millis) {
         std::printf("%s\n", name.c_str());
         for (const auto& [images, ms] : times) {
-            std::printf("  %5d images: %8.3f ms\n", images, ms);
+            std::printf("  %5d images: %8.3f ms (cpu %8.3f ms)\n", images, ms.real, ms.cpu);
         }
         if (times.count(1000) && times.count(10000)) {
-            std::printf("  ratio 10,000 / 1,000 images: %.2f\n", times[10000] / times[1000]);
+            std::printf("  ratio 10,000 / 1,000 images: %.2f (cpu %.2f)\n",
+                        times[10000].real / times[1000].real, times[10000].cpu / times[1000].cpu);
         }
     }
     std::printf("goal: 10,000 images under 50 ms, ratio at most 15\n");
