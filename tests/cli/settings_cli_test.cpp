@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/catalog/applet_catalog.h"
+#include "support/command_runner.h"
+#include "support/temp_dir.h"
+
+namespace velk {
+namespace {
+
+using test::ReadFile;
+using test::RunProgram;
+using test::TempDir;
+
+class SettingsCommandLine : public ::testing::Test {
+  protected:
+    test::CommandResult Run(const std::vector<std::string>& args) {
+        return RunProgram(VELKJAVA_EXE, args, dir / "config");
+    }
+    TempDir dir;
+};
+
+TEST_F(SettingsCommandLine, FirstRunCreatesTheSettingsFileAndGetSetWork) {
+    auto set = Run({"set", "", "LastApplet", "FIRE"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(Run({"get", "", "lastapplet"}).out, "FIRE\n");
+    EXPECT_EQ(Run({"get", "Application", "Dir"}).out, std::string(VELK_STAGED_DATA_DIR) + "\n");
+    EXPECT_EQ(Run({"set", "FIRE", "Width", "  160  "}).status, 0);
+    EXPECT_EQ(Run({"get", "FIRE", "Width"}).out, "160\n");
+    EXPECT_EQ(Run({"get", "FIRE", "Missing"}).out, "\n");
+}
+
+TEST_F(SettingsCommandLine, RefusesValuesThatWouldBreakTheFile) {
+    ASSERT_EQ(Run({"set", "FIRE", "Width", "160"}).status, 0);
+    const std::string before = ReadFile(dir / "config/appletw.ini");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", "FIRE", "Width", "1\n[Application]"},
+          {"set", "FIRE", "Wi=dth", "1"},
+          {"set", "FI]RE", "Width", "1"},
+          {"set", "FIRE", "", "1"}}) {
+        SCOPED_TRACE(args[1] + "/" + args[2]);
+        const auto run = Run(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_FALSE(run.err.empty());
+    }
+    EXPECT_EQ(ReadFile(dir / "config/appletw.ini"), before);
+}
+
+TEST_F(SettingsCommandLine, ListHelpVersionAndUsage) {
+    const auto list = Run({"list"});
+    ASSERT_EQ(list.status, 0);
+    std::string expected;
+    for (const std::string& key : SortedAppletKeys())
+        expected += key + "\t" + AppletDescription(key) + "\n";
+    EXPECT_EQ(list.out, expected);
+
+    EXPECT_EQ(Run({"--version"}).out, "Velk Java 1.2\n");
+    const auto help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("get"), std::string::npos);
+    EXPECT_EQ(Run({"nonsense"}).status, 2);
+    EXPECT_EQ(Run({"get", "FIRE"}).status, 2);
+}
+
+}  // namespace
+}  // namespace velk

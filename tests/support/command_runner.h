@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velk::test {
+
+struct CommandResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program with its own VELKJAVA_CONFIG_DIR, each argument passed as
+// one argument (no shell), and collects its exit status and output.
+CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& configDir);
+
+}  // namespace velk::test
