@@ -677,7 +677,8 @@ public final class AppletHarness {
                 + "  AppletHarness page DEFAULTS KEY            (prints the default page)\n"
                 + "  AppletHarness check DEFAULTS APPLETROOT [--keep DIR] [KEY...]\n"
                 + "  AppletHarness bench DEFAULTS APPLETROOT [--frames N] [KEY...]\n"
-                + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)");
+                + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)\n"
+                + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]");
     }
 
     public static void main(String[] args) throws Throwable {
@@ -723,6 +724,24 @@ public final class AppletHarness {
                 rc = bench(Path.of(rest.get(0)), Path.of(rest.get(1)),
                         rest.subList(2, rest.size()), frames);
                 break;
+            case "shots": {
+                // shots DEFAULTS ROOT KEY OUTDIR FRAMES EVERY [name=value...]
+                Entry e = readDefaults(Path.of(rest.get(0))).get(rest.get(2));
+                Page page = defaultPage(e, true);
+                for (String kv : rest.subList(6, rest.size())) {
+                    int eq = kv.indexOf('=');
+                    page.params.put(kv.substring(0, eq), kv.substring(eq + 1));
+                }
+                Path work = Files.createTempDirectory("velk-shots");
+                try {
+                    Path pageFile = prepareSite(Path.of(rest.get(1)), e, work, page);
+                    rc = render(pageFile, Path.of(rest.get(3)), Integer.parseInt(rest.get(4)),
+                            Integer.parseInt(rest.get(5)));
+                } finally {
+                    deleteTree(work);
+                }
+                break;
+            }
             case "runtime":
                 rc = RuntimeChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)));
                 break;
