@@ -246,4 +246,61 @@ public abstract class fxvelk extends fxshared {
             }
         }
     }
+
+    // ------------------------------------------------------------------
+    // Waving cloth, shared by the two flag effects
+
+    /** Cells of a flag: 50 x 33, each drawn as a 3 x 3 dot pattern. */
+    protected static final int CLOTH_W = 50;
+    protected static final int CLOTH_H = 33;
+
+    // Dot patterns: x,y pairs inside a 3 x 3 cell; two variants (even, odd cells).
+    private static final int[][][] PATTERNS = {
+        {{1, 1}, {1, 1}},
+        {{0, 1, 2, 1}, {0, 1, 2, 1}},
+        {{1, 0, 0, 1, 1, 1, 2, 1, 1, 2}, {1, 0, 0, 1, 1, 1, 2, 1, 1, 2}},
+        {{1, 0, 0, 1, 2, 1, 1, 2}, {1, 0, 0, 1, 2, 1, 1, 2}},
+        {{1, 0, 0, 2, 1, 2, 2, 2}, {1, 0, 0, 2, 1, 2, 2, 2}},
+        {{0, 1, 1, 1, 2, 1}, {0, 1, 1, 1, 2, 1}},
+        {{0, 0, 1, 0, 2, 0}, {0, 2, 1, 2, 2, 2}},
+        {{0, 0, 2, 0, 1, 1, 0, 2, 2, 2}, {1, 0, 0, 1, 2, 1, 1, 2, 1, 1}},
+    };
+
+    /**
+     * Draws a flag of CLOTH_W x CLOTH_H cell colours waving in the wind on
+     * the back colour. The pole side (left) is held; the waves grow towards
+     * the free end. wind is the amplitude in pixels (0..20).
+     */
+    protected void drawCloth(int[] cells, int wind, int speed, int curve, int pattern,
+            int back) {
+        java.util.Arrays.fill(pixels, back);
+        int[] dots = PATTERNS[Math.max(0, Math.min(PATTERNS.length - 1, pattern))][0];
+        int[] odd = PATTERNS[Math.max(0, Math.min(PATTERNS.length - 1, pattern))][1];
+        double t = frameCount * speed * 0.05;
+        double k = curve * 0.12;
+        int ox = (bw - CLOTH_W * 3) / 2;
+        int oy = (bh - CLOTH_H * 3) / 2;
+        for (int j = 0; j < CLOTH_H; j++) {
+            for (int i = 0; i < CLOTH_W; i++) {
+                double hold = i / (double) CLOTH_W;
+                double a = t - i * k - j * k * 0.35;
+                double s = Math.sin(a);
+                int dx = (int) Math.round(wind * 0.5 * hold * Math.sin(a * 0.7));
+                int dy = (int) Math.round(wind * hold * s);
+                // Folds facing the light are brighter, the others darker.
+                int light = 256 + (int) (Math.cos(a) * (40 + wind * 5) * hold);
+                int c = shade(cells[j * CLOTH_W + i], light);
+                int[] p = ((i + j) & 1) == 0 ? dots : odd;
+                int x0 = ox + i * 3 + dx;
+                int y0 = oy + j * 3 + dy;
+                for (int d = 0; d < p.length; d += 2) {
+                    int x = x0 + p[d];
+                    int y = y0 + p[d + 1];
+                    if (x >= 0 && x < bw && y >= 0 && y < bh) {
+                        pixels[y * bw + x] = c;
+                    }
+                }
+            }
+        }
+    }
 }
