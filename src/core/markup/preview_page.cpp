@@ -1,5 +1,7 @@
 #include "core/markup/preview_page.h"
 
+#include <functional>
+
 #include "core/catalog/applet_catalog.h"
 #include "core/markup/applet_markup.h"
 
@@ -50,17 +52,30 @@ std::string PreviewPagePath(std::string_view installDir, std::string_view key) {
     return AppletFolder(installDir, key) + "/preview.html";
 }
 
-bool WritePreviewPage(const SettingsStore& settings, Desktop& desktop, std::string_view installDir,
-                      std::string_view key) {
+namespace {
+
+bool WritePage(Desktop& desktop, std::string_view installDir, std::string_view key,
+               const std::function<std::string()>& buildMarkup) {
     // A key outside the catalog has no folder of its own to write into.
     if (FindApplet(key) == nullptr ||
-        !WriteFileAtomically(PreviewPagePath(installDir, key),
-                             ComposePreviewPage(BuildAppletMarkup(settings, key)))) {
+        !WriteFileAtomically(PreviewPagePath(installDir, key), ComposePreviewPage(buildMarkup()))) {
         desktop.ShowMessage("Error writing preview html file", MessageIcon::Exclamation,
                             MessageButtons::Ok);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool WritePreviewPage(const SettingsStore& settings, Desktop& desktop, std::string_view installDir,
+                      std::string_view key) {
+    return WritePage(desktop, installDir, key, [&] { return BuildAppletMarkup(settings, key); });
+}
+
+bool WritePreviewPage(SettingsStore& settings, Desktop& desktop, std::string_view installDir,
+                      std::string_view key) {
+    return WritePage(desktop, installDir, key, [&] { return BuildAppletMarkup(settings, key); });
 }
 
 }  // namespace velk
