@@ -48,6 +48,7 @@ public abstract class fxshared extends Applet
     protected boolean mouseDown;
 
     private volatile Thread runner;
+    private volatile Thread loader;
     private boolean virtualClock;
     private long startMillis;
     private String credits = "";
@@ -133,6 +134,10 @@ public abstract class fxshared extends Applet
 
     public void run() {
         Thread me = Thread.currentThread();
+        if (me == loader) {
+            load();
+            return;
+        }
         while (runner == me) {
             long t0 = System.currentTimeMillis();
             try {
@@ -204,6 +209,25 @@ public abstract class fxshared extends Applet
     protected abstract void initEffect();
 
     protected abstract void renderFrame(Graphics2D g);
+
+    /**
+     * Runs load() on a thread of the given priority and waits for it, so
+     * that pictures load at the priority the page asks for.
+     */
+    protected void loadWithPriority(int prio) {
+        loader = new Thread(this);
+        loader.setPriority(Math.max(Thread.MIN_PRIORITY, Math.min(Thread.MAX_PRIORITY, prio)));
+        loader.start();
+        try {
+            loader.join(30000);
+        } catch (InterruptedException e) {
+            // keep what has been loaded
+        }
+        loader = null;
+    }
+
+    /** Work for loadWithPriority(). */
+    protected void load() {}
 
     /** Effects that draw the scroll text themselves (under their sprites) say false. */
     protected boolean textOnTop() {

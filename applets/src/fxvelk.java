@@ -303,4 +303,210 @@ public abstract class fxvelk extends fxshared {
             }
         }
     }
+
+    // ------------------------------------------------------------------
+    // Textured triangles with perspective, for the cube effects
+
+    /**
+     * Fills a triangle of screen points (x, y) with depth z (> 0), mapping
+     * texture coordinates (u, v) with perspective correction. light scales
+     * the texture (256 = as is). When ids is given, id is written into it for
+     * every pixel drawn, so the caller can tell what lies under the mouse.
+     */
+    protected void texturedTriangle(double[] x, double[] y, double[] z, double[] u, double[] v,
+            int[] tex, int tw, int th, int light, byte[] ids, int id) {
+        int a = 0;
+        int b = 1;
+        int c = 2;
+        if (y[b] < y[a]) {
+            int t = a;
+            a = b;
+            b = t;
+        }
+        if (y[c] < y[a]) {
+            int t = a;
+            a = c;
+            c = t;
+        }
+        if (y[c] < y[b]) {
+            int t = b;
+            b = c;
+            c = t;
+        }
+        if (y[c] - y[a] < 1e-9) {
+            return;
+        }
+        double[] iz = {1 / z[a], 1 / z[b], 1 / z[c]};
+        double[] uz = {u[a] * iz[0], u[b] * iz[1], u[c] * iz[2]};
+        double[] vz = {v[a] * iz[0], v[b] * iz[1], v[c] * iz[2]};
+        double[] xs = {x[a], x[b], x[c]};
+        double[] ys = {y[a], y[b], y[c]};
+        int y0 = Math.max(0, (int) Math.ceil(ys[0]));
+        int y2 = Math.min(bh - 1, (int) Math.ceil(ys[2]) - 1);
+        int um = tw - 1;
+        int vm = th - 1;
+        boolean pow2 = (tw & um) == 0 && (th & vm) == 0;
+        for (int py = y0; py <= y2; py++) {
+            // Long edge a-c, and the short edge a-b or b-c.
+            double tl = (py - ys[0]) / (ys[2] - ys[0]);
+            double xl = xs[0] + (xs[2] - xs[0]) * tl;
+            double izl = iz[0] + (iz[2] - iz[0]) * tl;
+            double uzl = uz[0] + (uz[2] - uz[0]) * tl;
+            double vzl = vz[0] + (vz[2] - vz[0]) * tl;
+            int s0;
+            int s1;
+            double ts;
+            if (py < ys[1]) {
+                s0 = 0;
+                s1 = 1;
+            } else {
+                s0 = 1;
+                s1 = 2;
+            }
+            double dy = ys[s1] - ys[s0];
+            ts = dy < 1e-9 ? 0 : (py - ys[s0]) / dy;
+            double xr = xs[s0] + (xs[s1] - xs[s0]) * ts;
+            double izr = iz[s0] + (iz[s1] - iz[s0]) * ts;
+            double uzr = uz[s0] + (uz[s1] - uz[s0]) * ts;
+            double vzr = vz[s0] + (vz[s1] - vz[s0]) * ts;
+            if (xr < xl) {
+                double t = xl;
+                xl = xr;
+                xr = t;
+                t = izl;
+                izl = izr;
+                izr = t;
+                t = uzl;
+                uzl = uzr;
+                uzr = t;
+                t = vzl;
+                vzl = vzr;
+                vzr = t;
+            }
+            int px0 = Math.max(0, (int) Math.ceil(xl));
+            int px1 = Math.min(bw - 1, (int) Math.ceil(xr) - 1);
+            if (px1 < px0) {
+                continue;
+            }
+            double w = xr - xl < 1e-9 ? 1 : xr - xl;
+            double diz = (izr - izl) / w;
+            double duz = (uzr - uzl) / w;
+            double dvz = (vzr - vzl) / w;
+            double off = px0 - xl;
+            double cz = izl + diz * off;
+            double cu = uzl + duz * off;
+            double cv = vzl + dvz * off;
+            int o = py * bw;
+            for (int px = px0; px <= px1; px++) {
+                int tu = (int) (cu / cz);
+                int tv = (int) (cv / cz);
+                if (pow2) {
+                    tu &= um;
+                    tv &= vm;
+                } else {
+                    tu = tu < 0 ? 0 : (tu > um ? um : tu);
+                    tv = tv < 0 ? 0 : (tv > vm ? vm : tv);
+                }
+                int col = tex[tv * tw + tu];
+                pixels[o + px] = light == 256 ? col : shade(col, light);
+                if (ids != null) {
+                    ids[o + px] = (byte) id;
+                }
+                cz += diz;
+                cu += duz;
+                cv += dvz;
+            }
+        }
+    }
+
+    // Cube corners and faces (corner indices counter-clockwise seen from outside).
+    private static final int[][] CUBE_CORNERS = {
+        {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+        {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1},
+    };
+    private static final int[][] CUBE_FACES = {
+        {0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7}, {1, 5, 6, 2}, {4, 5, 1, 0}, {3, 2, 6, 7},
+    };
+
+    /**
+     * Draws a cube turned by the three angles (radians), one texture per
+     * face. With light on, a face facing the viewer gets up to lmax and one
+     * seen edge-on lmin (256 = unchanged), scaled by power (percent).
+     */
+    protected void drawCube(double ax, double ay, double az, int[][] tex, int[] tw, int[] th,
+            boolean lit, int lmin, int lmax, int power, byte[] ids) {
+        double[][] p = new double[8][3];
+        double ca = Math.cos(ax);
+        double sa = Math.sin(ax);
+        double cb = Math.cos(ay);
+        double sb = Math.sin(ay);
+        double cc = Math.cos(az);
+        double sc = Math.sin(az);
+        for (int i = 0; i < 8; i++) {
+            double x = CUBE_CORNERS[i][0];
+            double y = CUBE_CORNERS[i][1];
+            double z = CUBE_CORNERS[i][2];
+            double y1 = y * ca - z * sa;
+            double z1 = y * sa + z * ca;
+            double x2 = x * cb + z1 * sb;
+            double z2 = -x * sb + z1 * cb;
+            p[i][0] = x2 * cc - y1 * sc;
+            p[i][1] = x2 * sc + y1 * cc;
+            p[i][2] = z2 + 4.2;
+        }
+        double f = Math.min(bw, bh) * 1.25;
+        double[] sx = new double[8];
+        double[] sy = new double[8];
+        for (int i = 0; i < 8; i++) {
+            sx[i] = bw / 2.0 + p[i][0] * f / p[i][2];
+            sy[i] = bh / 2.0 + p[i][1] * f / p[i][2];
+        }
+        double[] tx = new double[3];
+        double[] ty = new double[3];
+        double[] tz = new double[3];
+        double[] tu = new double[3];
+        double[] tv = new double[3];
+        for (int fi = 0; fi < 6; fi++) {
+            int[] q = CUBE_FACES[fi];
+            // Seen from behind: skip.
+            double cross = (sx[q[1]] - sx[q[0]]) * (sy[q[2]] - sy[q[0]])
+                    - (sy[q[1]] - sy[q[0]]) * (sx[q[2]] - sx[q[0]]);
+            if (cross <= 0) {
+                continue;
+            }
+            int light = 256;
+            if (lit) {
+                // Face normal, facing the viewer when its z is negative.
+                double ux = p[q[1]][0] - p[q[0]][0];
+                double uy = p[q[1]][1] - p[q[0]][1];
+                double uz = p[q[1]][2] - p[q[0]][2];
+                double vx = p[q[3]][0] - p[q[0]][0];
+                double vy = p[q[3]][1] - p[q[0]][1];
+                double vz = p[q[3]][2] - p[q[0]][2];
+                double nz = ux * vy - uy * vx;
+                double nx = uy * vz - uz * vy;
+                double ny = uz * vx - ux * vz;
+                double len = Math.sqrt(nx * nx + ny * ny + nz * nz);
+                // Light from the viewer's upper left.
+                double dot = Math.abs((nx * -0.3 + ny * -0.4 + nz * -0.87) / len);
+                light = (int) (lmin + (lmax - lmin) * dot * power / 100.0);
+                light = Math.max(0, Math.min(511, light));
+            }
+            int w = tw[fi];
+            int h = th[fi];
+            double[] cu = {0, w - 0.001, w - 0.001, 0};
+            double[] cv = {0, 0, h - 0.001, h - 0.001};
+            for (int t = 0; t < 2; t++) {
+                int[] k = t == 0 ? new int[] {0, 1, 2} : new int[] {0, 2, 3};
+                for (int m = 0; m < 3; m++) {
+                    tx[m] = sx[q[k[m]]];
+                    ty[m] = sy[q[k[m]]];
+                    tz[m] = p[q[k[m]]][2];
+                    tu[m] = cu[k[m]];
+                    tv[m] = cv[k[m]];
+                }
+                texturedTriangle(tx, ty, tz, tu, tv, tex[fi], w, h, light, ids, fi + 1);
+            }
+        }
+    }
 }
