@@ -77,6 +77,9 @@ final class RuntimeChecks {
             if (Files.exists(appletRoot.resolve("cfade").resolve("fxcfade.class"))) {
                 imageLinks(all.get("CFADE"), appletRoot, work);
             }
+            if (Files.exists(appletRoot.resolve("blur").resolve("fxblur.class"))) {
+                sounds(all.get("BLUR"), appletRoot, work);
+            }
         } finally {
             AppletHarness.deleteTree(work);
         }
@@ -222,5 +225,23 @@ final class RuntimeChecks {
                         && r.browser.documents.get(0).endsWith("/first.html"),
                 "image-list applet follows the link of the shown image: "
                         + r.browser.documents);
+    }
+
+    private static void sounds(AppletHarness.Entry blur, Path root, Path work) throws Throwable {
+        AppletHarness.Page p = AppletHarness.defaultPage(blur, false);
+        p.params.put("pingpong", "YES");
+        p.params.put("audioping", "ping.au");
+        p.params.put("audiopong", "pong.au");
+        AppletHarness.Run r = run(blur, root, work.resolve("snd"), p, 80);
+        expect(r.browser.sounds.contains("play ping.au") && r.browser.sounds.contains("play pong.au"),
+                "ping-pong plays the first-frame and last-frame sounds: " + r.browser.sounds);
+        p.params.put("audiopong", "NO");
+        r = run(blur, root, work.resolve("snd2"), p, 80);
+        expect(!r.browser.sounds.contains("play pong.au"), "audiopong NO plays no sound at the end");
+        p.params.put("pingpong", "NO");
+        p.params.put("audiopong", "pong.au");
+        r = run(blur, root, work.resolve("snd3"), p, 80);
+        expect(r.browser.sounds.isEmpty(), "cyclic play has no pauses and no sounds: "
+                + r.browser.sounds);
     }
 }
