@@ -34,14 +34,10 @@ fs::path MakeSettingsFile(int images) {
     return file;
 }
 
-// The store as the wizard and the command line hold it (writable: one
-// snapshot per build), or only readable (one file check per value).
-template <typename Store>
-void CfadeMarkup(benchmark::State& state) {
+void BM_CfadeMarkup(benchmark::State& state) {
     const int images = static_cast<int>(state.range(0));
     const fs::path file = MakeSettingsFile(images);
-    velk::SettingsStore settings(file);
-    Store& store = settings;
+    velk::SettingsStore store(file);
     size_t bytes = 0;
     for (auto _ : state) {
         const std::string markup = velk::BuildAppletMarkup(store, "CFADE");
@@ -52,14 +48,7 @@ void CfadeMarkup(benchmark::State& state) {
     fs::remove_all(file.parent_path());
 }
 
-void BM_CfadeMarkup(benchmark::State& state) {
-    CfadeMarkup<velk::SettingsStore>(state);
-}
-void BM_CfadeMarkupReadOnly(benchmark::State& state) {
-    CfadeMarkup<const velk::SettingsStore>(state);
-}
 BENCHMARK(BM_CfadeMarkup)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CfadeMarkupReadOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Keeps the time per benchmark and image count so the growth ratio can be
 // printed.

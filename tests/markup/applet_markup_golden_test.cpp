@@ -742,8 +742,6 @@ TEST(AppletMarkupGolden, EveryAppletByteForByte) {
             Crlf(std::string(c.tag) + std::string(c.credit) + std::string(c.lines) +
                  std::string(kOverImage) + std::string(c.tail));
         EXPECT_EQ(BuildAppletMarkup(store, c.key), expected);
-        // A read-only store gives the same text.
-        EXPECT_EQ(BuildAppletMarkup(std::as_const(store), c.key), expected);
     }
     for (const AppletInfo& applet : AllApplets()) {
         EXPECT_TRUE(covered.count(applet.key)) << "no golden markup for " << applet.key;

@@ -75,7 +75,6 @@ TEST_F(PreviewFiles, WritesPreviewIntoAppletFolderAndReplacesIt) {
     EXPECT_EQ(PreviewPagePath(installDir_, "LENS"), path.string());
     WriteFile(path, std::string(100000, 'x'));  // a longer old page
 
-    ASSERT_TRUE(WritePreviewPage(std::as_const(store), desktop_, installDir_, "LENS"));
     ASSERT_TRUE(WritePreviewPage(store, desktop_, installDir_, "LENS"));
     EXPECT_EQ(ReadFile(path), ComposePreviewPage(BuildAppletMarkup(store, "LENS")));
     EXPECT_NE(ReadFile(path).find("<param name=image value=\"pic.jpg\">\r\n"), std::string::npos);

@@ -156,6 +156,9 @@ std::string BuildAppletMarkup(const SettingsStore& settings, std::string_view ke
     const AppletMarkup* applet = markup::FindAppletMarkup(key);
     if (!applet)
         return {};
+    // One view of the file for the whole build: long image lists read it
+    // thousands of times.
+    const SettingsStore::Snapshot snapshot(settings);
     const SectionReader read(settings, key);
     // The link lines are shared by all applets.
     const SectionReader shared(settings, kApplicationSection);
@@ -193,12 +196,6 @@ std::string BuildAppletMarkup(const SettingsStore& settings, std::string_view ke
     out.Line(read("NoJavaMsg"));
     out.Line("</applet>");
     return text;
-}
-
-std::string BuildAppletMarkup(SettingsStore& settings, std::string_view key) {
-    // A batch without writes only holds the parsed file still while it lives.
-    SettingsStore::Batch snapshot(settings);
-    return BuildAppletMarkup(std::as_const(settings), key);
 }
 
 }  // namespace velk

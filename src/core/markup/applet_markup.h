@@ -14,9 +14,4 @@ namespace velk {
 // the catalog gives the empty text.
 std::string BuildAppletMarkup(const SettingsStore& settings, std::string_view key);
 
-// The same markup, read from one snapshot of the settings file: the file is
-// checked for changes once per build instead of once per value, which counts
-// for long image lists. Use it whenever the store at hand is writable.
-std::string BuildAppletMarkup(SettingsStore& settings, std::string_view key);
-
 }  // namespace velk

@@ -73,9 +73,4 @@ bool WritePreviewPage(const SettingsStore& settings, Desktop& desktop, std::stri
     return WritePage(desktop, installDir, key, [&] { return BuildAppletMarkup(settings, key); });
 }
 
-bool WritePreviewPage(SettingsStore& settings, Desktop& desktop, std::string_view installDir,
-                      std::string_view key) {
-    return WritePage(desktop, installDir, key, [&] { return BuildAppletMarkup(settings, key); });
-}
-
 }  // namespace velk

@@ -20,9 +20,5 @@ std::string PreviewPagePath(std::string_view installDir, std::string_view key);
 // writing preview html file" and returns false; the old page is then kept.
 bool WritePreviewPage(const SettingsStore& settings, Desktop& desktop, std::string_view installDir,
                       std::string_view key);
-// The same, building the markup from one snapshot of a writable store (see
-// BuildAppletMarkup).
-bool WritePreviewPage(SettingsStore& settings, Desktop& desktop, std::string_view installDir,
-                      std::string_view key);
 
 }  // namespace velk

@@ -42,6 +42,19 @@ std::string Unquote(std::string_view value) {
 
 }  // namespace
 
+size_t CaseInsensitiveHash::operator()(std::string_view text) const noexcept {
+    size_t hash = 1469598103934665603ull;  // FNV-1a
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(AsciiLower(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    return EqualsIgnoreCase(a, b);
+}
+
 IniDocument IniDocument::Parse(std::string_view bytes) {
     IniDocument doc;
     size_t pos = 0;
@@ -78,8 +91,7 @@ void IniDocument::Reindex() {
         if (auto name = HeaderName(text)) {
             if (current)
                 current->end = i;
-            std::string lower = ToLowerAscii(*name);
-            auto [it, inserted] = sections_.try_emplace(lower);
+            auto [it, inserted] = sections_.try_emplace(std::string(*name));
             currentIsFirst = inserted;
             if (inserted) {
                 it->second.header = i;
@@ -91,7 +103,7 @@ void IniDocument::Reindex() {
         }
         if (current && currentIsFirst) {
             if (auto kv = SplitKeyLine(text))
-                current->keys.try_emplace(ToLowerAscii(kv->key), i);
+                current->keys.try_emplace(std::string(kv->key), i);
             current->end = i + 1;
         }
     }
@@ -102,7 +114,7 @@ void IniDocument::Reindex() {
 }
 
 const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view section) const {
-    auto it = sections_.find(ToLowerAscii(section));
+    auto it = sections_.find(section);
     return it == sections_.end() ? nullptr : &it->second;
 }
 
@@ -110,7 +122,7 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
     const SectionIndex* s = FindSection(section);
     if (!s)
         return std::nullopt;
-    auto it = s->keys.find(ToLowerAscii(TrimBlanks(key)));
+    auto it = s->keys.find(TrimBlanks(key));
     if (it == s->keys.end())
         return std::nullopt;
     return Unquote(SplitKeyLine(lines_[it->second].text)->value);
@@ -136,7 +148,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     std::string newText = std::string(TrimBlanks(key)) + "=" + std::string(value);
     const SectionIndex* s = FindSection(section);
     if (s) {
-        auto it = s->keys.find(ToLowerAscii(TrimBlanks(key)));
+        auto it = s->keys.find(TrimBlanks(key));
         if (it != s->keys.end()) {
             lines_[it->second].text = std::move(newText);
             return;  // same line count: the index stays valid

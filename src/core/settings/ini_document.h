@@ -8,6 +8,17 @@
 
 namespace velk {
 
+// Hashing and equality of names without regard to ASCII case, usable with
+// string_view lookups so a read allocates nothing.
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept;
+};
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
 // An INI file held as its lines, so that a change rewrites one line and keeps
 // every other byte. Lookup follows the classic profile rules: section and key
 // names match without regard to case, the first section and the first key of
@@ -35,8 +46,9 @@ class IniDocument {
     };
     struct SectionIndex {
         size_t header = 0;
-        size_t end = 0;                                // one past the section's last line
-        std::unordered_map<std::string, size_t> keys;  // lower-case name -> first line
+        size_t end = 0;  // one past the section's last line
+        std::unordered_map<std::string, size_t, CaseInsensitiveHash, CaseInsensitiveEqual>
+            keys;  // name -> first line
     };
 
     void Reindex();
@@ -44,7 +56,9 @@ class IniDocument {
     const SectionIndex* FindSection(std::string_view section) const;
 
     std::vector<Line> lines_;
-    std::unordered_map<std::string, SectionIndex> sections_;  // lower-case name -> first section
+    // name -> first section of that name
+    std::unordered_map<std::string, SectionIndex, CaseInsensitiveHash, CaseInsensitiveEqual>
+        sections_;
     std::vector<std::string> sectionOrder_;
 };
 

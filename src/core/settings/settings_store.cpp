@@ -143,6 +143,16 @@ bool SettingsStore::Flush() {
     return true;
 }
 
+SettingsStore::Snapshot::Snapshot(const SettingsStore& store) : store_(&store) {
+    if (store_->snapshotDepth_ == 0)
+        store_->Refresh();
+    ++store_->snapshotDepth_;
+}
+
+SettingsStore::Snapshot::~Snapshot() {
+    --store_->snapshotDepth_;
+}
+
 SettingsStore::Batch::Batch(SettingsStore& store) : store_(&store) {
     if (store_->batchDepth_ == 0)
         store_->Refresh();

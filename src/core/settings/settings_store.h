@@ -50,6 +50,19 @@ class SettingsStore {
         bool done_ = false;
     };
 
+    // Pins what the store read: while it lives, reads do not look at the file
+    // again. For one consistent view over many reads (building markup).
+    class Snapshot {
+      public:
+        explicit Snapshot(const SettingsStore& store);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+      private:
+        const SettingsStore* store_;
+    };
+
     bool SectionExists(std::string_view section) const;
     const std::filesystem::path& path() const { return file_; }
 
@@ -70,6 +83,7 @@ class SettingsStore {
     mutable FileIdentity cachedIdentity_;
     mutable bool cacheValid_ = false;
     int batchDepth_ = 0;
+    mutable int snapshotDepth_ = 0;
     bool dirty_ = false;
 };
 
