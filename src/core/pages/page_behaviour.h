@@ -12,7 +12,7 @@ namespace velk {
 // What one page kind does with its controls. ParameterPage picks the
 // behaviour by page kind; every behaviour works on the page's control model.
 class PageBehaviour {
-public:
+  public:
     virtual ~PageBehaviour() = default;
 
     // Creates the controls and runs the page entry set-up (lists, input
@@ -26,6 +26,9 @@ public:
     virtual void Save(PageModel& model, PageContext& context) = 0;
     // A user action on a control.
     virtual void HandleEvent(PageModel& model, PageContext& context, const ControlEvent& event) = 0;
+    // The control that the page's table calls name ("fireWidth"); kNoControl
+    // when there is none. For tests and tools that address controls by name.
+    virtual ControlId ControlNamed(std::string_view /*name*/) const { return kNoControl; }
 };
 
 // The behaviour of a page kind. Kinds whose pages are not built yet get the

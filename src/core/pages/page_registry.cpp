@@ -1,12 +1,27 @@
-#include "core/pages/page_behaviour.h"
+#include "core/pages/page_registry.h"
+
+#include "core/pages/table_page.h"
 
 namespace velk {
 
 std::unique_ptr<PageBehaviour> MakePageBehaviour(PageKind kind) {
     switch (kind) {
-        case PageKind::AppletSelection: return MakeAppletSelectionPage();
-        default: return MakeBlankPage();
+        case PageKind::AppletSelection:
+            return MakeAppletSelectionPage();
+        case PageKind::ScrollText:
+            return MakeScrollTextPage();
+        case PageKind::Compatibility:
+            return MakeCompatibilityPage();
+        case PageKind::Link:
+            return MakeLinkPage();
+        case PageKind::Publish:
+            return MakePublishPage();
+        default:
+            break;
     }
+    if (const PageTable* table = PaletteEffectPageTable(kind))
+        return MakeTablePage(*table);
+    return MakeBlankPage();
 }
 
 }  // namespace velk

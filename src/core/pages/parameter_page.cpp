@@ -5,7 +5,11 @@
 namespace velk {
 
 ParameterPage::ParameterPage(PageKind kind, PageContext& context)
-    : kind_(kind), context_(context), behaviour_(MakePageBehaviour(kind)) {
+    : ParameterPage(kind, context, MakePageBehaviour(kind)) {}
+
+ParameterPage::ParameterPage(PageKind kind, PageContext& context,
+                             std::unique_ptr<PageBehaviour> behaviour)
+    : kind_(kind), context_(context), behaviour_(std::move(behaviour)) {
     behaviour_->Build(model_, context_);
 }
 
@@ -15,7 +19,9 @@ void ParameterPage::LoadValues(bool fromDefaults) {
     loading_ = false;
 }
 
-bool ParameterPage::ValidateValues() { return behaviour_->Validate(model_, context_); }
+bool ParameterPage::ValidateValues() {
+    return behaviour_->Validate(model_, context_);
+}
 
 void ParameterPage::SaveValues() {
     // One page save is one replace of the settings file.
@@ -24,9 +30,11 @@ void ParameterPage::SaveValues() {
 }
 
 void ParameterPage::HandleEvent(const ControlEvent& event) {
-    if (!model_.Has(event.id)) return;
+    if (!model_.Has(event.id))
+        return;
     Control& control = model_.Get(event.id);
-    if (!control.enabled || !control.visible) return;
+    if (!control.enabled || !control.visible)
+        return;
     behaviour_->HandleEvent(model_, context_, event);
 }
 

@@ -12,8 +12,10 @@ namespace velk {
 // One page shown in the wizard: its kind, its controls and the behaviour that
 // moves values between the controls and the settings file.
 class ParameterPage {
-public:
+  public:
     ParameterPage(PageKind kind, PageContext& context);
+    // A page with a behaviour of the caller's choice (tests, tools).
+    ParameterPage(PageKind kind, PageContext& context, std::unique_ptr<PageBehaviour> behaviour);
 
     PageKind Kind() const { return kind_; }
     PageModel& Model() { return model_; }
@@ -24,8 +26,10 @@ public:
     bool ValidateValues();
     void SaveValues();
     void HandleEvent(const ControlEvent& event);
+    // The control of a table name ("fireWidth"); kNoControl when none.
+    ControlId ControlNamed(std::string_view name) const { return behaviour_->ControlNamed(name); }
 
-private:
+  private:
     PageKind kind_;
     PageContext& context_;
     std::unique_ptr<PageBehaviour> behaviour_;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/pages/page_behaviour.h"
+#include "core/pages/page_table.h"
+
+namespace velk {
+
+inline constexpr std::string_view kCopyIntoAppletFolderError =
+    "Error ! Problem when copying file in applet directory";
+
+// The one page engine: builds, loads, saves and checks any page from its
+// table, and applies the table's rules to user events. A page kind whose
+// rules a table cannot say derives from it and fills in the hooks.
+class TablePage : public PageBehaviour {
+  public:
+    explicit TablePage(const PageTable& table) : table_(table) {}
+
+    void Build(PageModel& model, PageContext& context) final;
+    void Load(PageModel& model, PageContext& context, bool fromDefaults) final;
+    bool Validate(PageModel& model, PageContext& context) final;
+    void Save(PageModel& model, PageContext& context) final;
+    void HandleEvent(PageModel& model, PageContext& context, const ControlEvent& event) final;
+    ControlId ControlNamed(std::string_view name) const final { return Id(name); }
+
+  protected:
+    // Applet-specific set-up after the controls exist, before any load.
+    virtual void EntrySetup() {}
+    // True for a field that this applet does not load (it is still saved).
+    virtual bool SkipLoad(const FieldSpec&) const { return false; }
+    virtual void LoadCustom(const FieldSpec&, std::string_view /*section*/) {}
+    virtual void SaveCustom(const FieldSpec&, std::string_view /*section*/) {}
+    // After a control's value changed: typed, clicked, chosen, stepped, set
+    // by a preset, or loaded (Loading() tells).
+    virtual void OnChanged(ControlId) {}
+    // After every field has been loaded.
+    virtual void OnLoaded() {}
+    // A button that no table rule handles.
+    virtual void OnClicked(ControlId) {}
+    // The page's own checks after the table's, before the common ones.
+    virtual bool ExtraChecks() { return true; }
+    // A CheckKind::Custom row of the table; refuses (Refuse) or returns true.
+    virtual bool CustomCheck(const CheckSpec&) { return true; }
+    // What the page saves besides its fields.
+    virtual void OnSaved() {}
+
+    PageModel& Model() { return *model_; }
+    PageContext& Context() { return *context_; }
+    const std::string& AppletKey() const;
+    bool Loading() const { return loading_; }
+
+    // The control of a table name; kNoControl when the table has none.
+    ControlId Id(std::string_view name) const;
+    // The first control with that role; kNoControl when none.
+    ControlId RoleId(FieldRole role) const;
+    Control& Ctl(std::string_view name) { return model_->Get(Id(name)); }
+    const FieldSpec& Spec(ControlId id) const { return table_.fields[static_cast<size_t>(id)]; }
+
+    // Focus on id and the refusal message; returns false.
+    bool Refuse(ControlId id, std::string_view message);
+    // The resolution rescaling of the size boxes with the selected resolution.
+    void ApplyResolution();
+    // Runs the table's rules and the page's hook after id changed.
+    void Changed(ControlId id);
+
+  private:
+    void LoadField(const FieldSpec& spec, ControlId id, std::string_view section);
+    void SaveField(const FieldSpec& spec, ControlId id, std::string_view section);
+    bool RunCheck(const CheckSpec& check);
+    void RunEnableRule(const EnableRule& rule);
+    void RunProductRule(const ProductRule& rule);
+    void ApplySpin(ControlId spin, bool up);
+    void PickImage(const PickerRule& rule);
+    // Whether a picked picture's size passes the rule; nullopt when the user
+    // has already been told why it cannot be checked.
+    std::optional<bool> PickedSizeFits(const PickerRule& rule, int width, int height);
+
+    const PageTable& table_;
+    PageModel* model_ = nullptr;
+    PageContext* context_ = nullptr;
+    bool loading_ = false;
+    int keptResolution_ = 0;
+};
+
+// A page made of its table alone.
+std::unique_ptr<PageBehaviour> MakeTablePage(const PageTable& table);
+
+}  // namespace velk
