@@ -557,6 +557,10 @@ public final class AppletHarness {
         Page page = defaultPage(e, true);
         failures.append(checkRun(e, appletRoot, work.resolve("default"), page, 90, true, keep,
                 "default"));
+        if (failures.indexOf("Exception") >= 0 || failures.indexOf("Error") >= 0) {
+            // It does not even start: the other runs would only repeat that.
+            return failures.toString();
+        }
         // 2. The applet element alone: every parameter missing.
         Page bare = new Page();
         bare.code = e.code;
