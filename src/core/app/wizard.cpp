@@ -1,8 +1,10 @@
 #include "core/app/wizard.h"
 
+#include "core/app/info_box.h"
 #include "core/app/navigation.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/markup/preview_page.h"
+#include "core/publish/publishing.h"
 
 namespace velk {
 
@@ -49,10 +51,9 @@ void Wizard::NextStep() {
     page_->SaveValues();
     chrome_.previousEnabled = true;
     if (pageKind_ == PageKind::Publish) {
-        desktop_.ShowInfoBox(
-            InfoBoxRequest{true, "Publish", "STEP1", std::string(kInstructionBoxMessage),
-                           "For more details, read instructions."},
-            [this] { OpenHelpText("instruction"); });
+        ShowInfoBox(*this, InfoBoxRequest{true, "Publish", std::string(kInstructionsLink),
+                                          std::string(kInstructionBoxMessage),
+                                          "For more details, read instructions."});
     }
     pageKind_ = NextPageKind(pageKind_, appletKey_, scrollText_);
     if (pageKind_ == PageKind::Publish) {
@@ -132,7 +133,7 @@ bool Wizard::OpenHelpText(const std::string& name) {
     } else if (name == "copyright") {
         path = folder + "/copyright.txt";
     } else if (name == "instruction") {
-        return LaunchBrowser(folder + "/help.html");
+        return LaunchBrowser(InstructionsPage(installDir_));
     } else {
         path = InfoTextPath(installDir_, name);
     }
@@ -142,10 +143,15 @@ bool Wizard::OpenHelpText(const std::string& name) {
 }
 
 bool Wizard::LaunchBrowser(const std::string& page) {
-    const std::string browser = settings_.ReadSetting(kApplicationSection, "Browser");
-    if (browser == "Default browser") return desktop_.StartProcess("xdg-open", {page});
-    if (browser.empty()) return false;
-    return desktop_.StartProcess(browser, {page});
+    return launcher_.LaunchBrowser(settings_, desktop_, installDir_, page);
+}
+
+void Wizard::ChangeBrowser() {
+    if (!browserDialog_) return;
+    const std::optional<std::string> chosen = browserDialog_(browser_, desktop_);
+    if (!chosen) return;
+    settings_.WriteSetting(kApplicationSection, kBrowserKey, *chosen);
+    browser_ = *chosen;
 }
 
 bool Wizard::RunMenuCommand(MenuCommand command) {
@@ -157,11 +163,12 @@ bool Wizard::RunMenuCommand(MenuCommand command) {
         case MenuCommand::CompatibilityParameters: OpenHelpText("compat"); break;
         case MenuCommand::Copyright: OpenHelpText("copyright"); break;
         case MenuCommand::About: desktop_.ShowAboutBox(); break;
-        case MenuCommand::HomePage:
-            ShowPageInBrowser(*this, HelpFolder(installDir_) + "/home.html");
-            break;
+        case MenuCommand::HomePage: ShowPageInBrowser(*this, MakerHomePage(installDir_)); break;
+        case MenuCommand::ChangeBrowser: ChangeBrowser(); break;
         case MenuCommand::SaveAllFiles:
-        case MenuCommand::ChangeBrowser: break;
+            // Only the publish page offers it.
+            if (chrome_.saveAllEnabled) SaveAllFiles(settings_, desktop_, installDir_, appletKey_);
+            break;
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/browser/browser_dialog.h"
+#include "core/browser/browser_launcher.h"
 #include "core/desktop/desktop.h"
 #include "core/pages/page_context.h"
 #include "core/pages/page_kind.h"
@@ -70,6 +72,10 @@ public:
     const WizardChrome& Chrome() const { return chrome_; }
     bool ScrollTextFlag() const { return scrollText_; }
     const std::string& BrowserText() const { return browser_; }
+    // The front end's "Change preview browser" dialog; without one,
+    // "Change browser..." does nothing.
+    void SetBrowserDialog(BrowserDialogRunner runner) { browserDialog_ = std::move(runner); }
+    const BrowserLauncher& Launcher() const { return launcher_; }
 
     // PageContext
     SettingsStore& Settings() override { return settings_; }
@@ -88,6 +94,7 @@ public:
 private:
     void ShowCurrentPage();
     std::string AppletForInfo() const;
+    void ChangeBrowser();
 
     SettingsStore& settings_;
     Desktop& desktop_;
@@ -99,6 +106,12 @@ private:
     bool scrollText_ = true;
     std::string browser_;
     WizardChrome chrome_;
+    BrowserDialogRunner browserDialog_;
+    // The launcher keeps its DDE conversation and the browser window it
+    // found for as long as the program runs.
+    NullDdeClient dde_;
+    XdgBrowserShell shell_;
+    BrowserLauncher launcher_{dde_, shell_};
 };
 
 }  // namespace velk
