@@ -59,9 +59,10 @@ class PageFixture : public ::testing::Test {
         }
     }
 
-    // The shipped settings file and the applets' scroll texts.
+    // The shipped settings file (as the build assembles it) and the applets'
+    // scroll texts.
     void InstallShippedData() {
-        const std::filesystem::path source = VELK_SOURCE_DATA_DIR;
+        const std::filesystem::path source = VELK_STAGED_DATA_DIR;
         std::filesystem::copy_file(source / "appletw.ini", dir / "appletw.ini",
                                    std::filesystem::copy_options::overwrite_existing);
         for (const AppletInfo& applet : AllApplets()) {

@@ -49,7 +49,7 @@ TEST_F(ShippedDefaultsTest, EveryPageOfTheSequenceAcceptsTheDefaults) {
 
 TEST_F(ShippedDefaultsTest, AppletSectionsStartAsCopiesOfTheirDefaults) {
     const IniDocument shipped =
-        IniDocument::Parse(ReadFile(std::filesystem::path(VELK_SOURCE_DATA_DIR) / "appletw.ini"));
+        IniDocument::Parse(ReadFile(std::filesystem::path(VELK_STAGED_DATA_DIR) / "appletw.ini"));
     for (std::string_view key : kPaletteEffectApplets) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(shipped.HasSection(key));
