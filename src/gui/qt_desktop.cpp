@@ -20,17 +20,25 @@ namespace velk {
 
 namespace {
 
-QString FilterText(const std::vector<FileFilter>& filters) {
-    QStringList parts;
-    for (const FileFilter& filter : filters) {
-        parts << ToQt(filter.description) + " (" + ToQt(filter.patterns) + ")";
-    }
-    return parts.join(";;");
+// One filter as Qt reads it: the description, then the patterns in
+// parentheses, once (descriptions may already name them).
+QString FilterText(const FileFilter& filter) {
+    QString description = ToQt(filter.description).trimmed();
+    const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && description.endsWith(QLatin1Char(')')))
+        description = description.left(open).trimmed();
+    return description + QStringLiteral(" (") + ToQt(filter.patterns) + QStringLiteral(")");
 }
 
-void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
-    dialog.setWindowTitle(ToQt(request.title));
-    dialog.setNameFilters(FilterText(request.filters).split(";;", Qt::SkipEmptyParts));
+// Untitled dialogs carry the usual captions of the open and save dialogs.
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
+    dialog.setWindowTitle(!request.title.empty() ? ToQt(request.title)
+                          : save                 ? QStringLiteral("Save As")
+                                                 : QStringLiteral("Open"));
+    QStringList filters;
+    for (const FileFilter& filter : request.filters)
+        filters << FilterText(filter);
+    dialog.setNameFilters(filters);
     if (!request.initialDirectory.empty())
         dialog.setDirectory(ToQt(request.initialDirectory));
     if (!request.defaultExtension.empty())
@@ -74,7 +82,7 @@ MessageAnswer QtDesktop::ShowMessage(std::string_view text, MessageIcon icon,
 
 std::optional<std::string> QtDesktop::ChooseOpenFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_);
-    SetUpFileDialog(dialog, request);
+    SetUpFileDialog(dialog, request, false);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -84,7 +92,7 @@ std::optional<std::string> QtDesktop::ChooseOpenFile(const FileDialogRequest& re
 
 std::vector<std::string> QtDesktop::ChooseOpenFiles(const FileDialogRequest& request) {
     QFileDialog dialog(parent_);
-    SetUpFileDialog(dialog, request);
+    SetUpFileDialog(dialog, request, false);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     std::vector<std::string> files;
@@ -97,7 +105,7 @@ std::vector<std::string> QtDesktop::ChooseOpenFiles(const FileDialogRequest& req
 
 std::optional<std::string> QtDesktop::ChooseSaveFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_);
-    SetUpFileDialog(dialog, request);
+    SetUpFileDialog(dialog, request, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

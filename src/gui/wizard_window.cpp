@@ -5,11 +5,13 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "gui/artwork.h"
+#include "gui/browser_dialog.h"
 #include "gui/page_view.h"
 #include "gui/qt_text.h"
 
@@ -61,6 +63,13 @@ WizardWindow::WizardWindow(Wizard& wizard, QWidget* parent) : QDialog(parent), w
     BuildButtons(bar, dluX, dluY);
     layout->addWidget(bar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // "Change browser..." opens its dialog over this window (over none once
+    // the window is gone).
+    QPointer<WizardWindow> self(this);
+    wizard_.SetBrowserDialog([self](const std::string& text, Desktop& desktop) {
+        return RunBrowserDialog(text, desktop, self.data());
+    });
 
     Refresh();
 }
