@@ -19,6 +19,7 @@ int RunCommandLine(int argc, char** argv) {
     AddMarkupCommands(app, run);
     AddImagingCommands(app, run);
     AddPublishCommands(app, run);
+    AddValidateCommands(app, run);
 
     try {
         app.parse(argc, argv);

@@ -17,5 +17,6 @@ void AddCatalogCommands(CLI::App& app, CliAction& run);   // list
 void AddMarkupCommands(CLI::App& app, CliAction& run);    // markup, preview
 void AddImagingCommands(CLI::App& app, CliAction& run);   // image-size
 void AddPublishCommands(CLI::App& app, CliAction& run);   // publish
+void AddValidateCommands(CLI::App& app, CliAction& run);  // validate
 
 }  // namespace velk
