@@ -117,6 +117,7 @@ void TablePage::Load(PageModel& model, PageContext& context, bool fromDefaults) 
             section += kDefaultsSuffix;
     }
     loading_ = true;
+    BeforeLoad(section);
     // The scroll-text switch comes after every other key.
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table_.fields.size(); ++i) {
@@ -306,7 +307,7 @@ void TablePage::Save(PageModel& model, PageContext& context) {
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table_.fields.size(); ++i) {
             const FieldSpec& spec = table_.fields[i];
-            if (spec.store == Store::None)
+            if (spec.store == Store::None || SkipSave(spec))
                 continue;
             if ((spec.store == Store::Textscroll) != (pass == 1))
                 continue;

@@ -30,8 +30,12 @@ class TablePage : public PageBehaviour {
   protected:
     // Applet-specific set-up after the controls exist, before any load.
     virtual void EntrySetup() {}
+    // Before any field is loaded, with the section the values come from.
+    virtual void BeforeLoad(std::string_view /*section*/) {}
     // True for a field that this applet does not load (it is still saved).
     virtual bool SkipLoad(const FieldSpec&) const { return false; }
+    // True for a field that this applet does not save.
+    virtual bool SkipSave(const FieldSpec&) const { return false; }
     virtual void LoadCustom(const FieldSpec&, std::string_view /*section*/) {}
     virtual void SaveCustom(const FieldSpec&, std::string_view /*section*/) {}
     // After a control's value changed: typed, clicked, chosen, stepped, set
@@ -63,7 +67,11 @@ class TablePage : public PageBehaviour {
     // Focus on id and the refusal message; returns false.
     bool Refuse(ControlId id, std::string_view message);
     // The resolution rescaling of the size boxes with the selected resolution.
-    void ApplyResolution();
+    // A page whose height carries more than the picture wraps it.
+    virtual void ApplyResolution();
+    // The resolution the size boxes were last scaled for; a picker that puts
+    // a picture's own size into them sets it to 1 before rescaling.
+    void SetKeptResolution(int resolution) { keptResolution_ = resolution; }
     // Runs the table's rules and the page's hook after id changed.
     void Changed(ControlId id);
 
