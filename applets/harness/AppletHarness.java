@@ -675,6 +675,92 @@ public final class AppletHarness {
         return failed == 0 ? 0 : 1;
     }
 
+    /** Other values worth trying for a parameter, to see that it matters. */
+    static List<String> alternatives(String v) {
+        List<String> alt = new ArrayList<>();
+        String t = v.trim();
+        if (t.equalsIgnoreCase("YES")) {
+            alt.add("NO");
+        } else if (t.equalsIgnoreCase("NO")) {
+            alt.add("YES");
+        } else if (t.matches("-?\\d+")) {
+            long n = Long.parseLong(t);
+            for (long a : new long[] {n * 2 + 1, n / 2, 0, 1, n + 7, n - 7, 3}) {
+                if (a != n && !alt.contains(String.valueOf(a))) {
+                    alt.add(String.valueOf(a));
+                }
+            }
+        } else if (t.matches("-?\\d*\\.\\d+")) {
+            double d = Double.parseDouble(t);
+            alt.add(String.valueOf(d * 2 + 0.3));
+            alt.add(String.valueOf(d / 3));
+        } else if (t.contains(".")) {
+            alt.add("NO");
+        }
+        return alt;
+    }
+
+    static List<BufferedImage> shots(Entry e, Path root, Path work, Page page) throws Throwable {
+        Path pageFile = prepareSite(root, e, work, page);
+        Run r = start(pageFile.getParent(), pageFile, page, true);
+        List<BufferedImage> out = new ArrayList<>();
+        for (int i = 1; i <= 150; i++) {
+            if (i == 40) {
+                r.mouse(MouseEvent.MOUSE_ENTERED, page.width / 3, page.height / 3);
+                r.mouse(MouseEvent.MOUSE_PRESSED, page.width / 3, page.height / 3);
+            }
+            if (i > 40 && i < 60) {
+                r.mouse(MouseEvent.MOUSE_DRAGGED, page.width / 3 + i, page.height / 3 + i / 2);
+            }
+            if (i == 60) {
+                r.mouse(MouseEvent.MOUSE_RELEASED, page.width / 2, page.height / 2);
+            }
+            r.frame();
+            if (i == 30 || i == 50 || i == 90 || i == 150) {
+                out.add(copy(r.picture()));
+            }
+        }
+        return out;
+    }
+
+    /** Lists the parameters whose other values change nothing on screen. */
+    static int paramEffects(Map<String, Entry> all, Path root, List<String> keys) throws Throwable {
+        int none = 0;
+        for (Entry e : all.values()) {
+            if (!keys.isEmpty() && !keys.contains(e.key)) {
+                continue;
+            }
+            Path work = Files.createTempDirectory("velk-params");
+            try {
+                List<BufferedImage> base = shots(e, root, work.resolve("base"), defaultPage(e, false));
+                for (String name : e.params.keySet()) {
+                    boolean changed = false;
+                    String tried = "";
+                    for (String alt : alternatives(e.params.get(name))) {
+                        Page p = defaultPage(e, false);
+                        p.params.put(name, alt);
+                        List<BufferedImage> s = shots(e, root, work.resolve("p"), p);
+                        tried += " " + alt;
+                        for (int k = 0; k < s.size() && !changed; k++) {
+                            changed = differingPixels(base.get(k), s.get(k)) > 0;
+                        }
+                        if (changed) {
+                            break;
+                        }
+                    }
+                    if (!changed) {
+                        none++;
+                        System.out.println(e.key + " " + name + "=" + e.params.get(name)
+                                + ": no visible effect (tried" + tried + ")");
+                    }
+                }
+            } finally {
+                deleteTree(work);
+            }
+        }
+        return none == 0 ? 0 : 1;
+    }
+
     static void usage() {
         System.err.println("usage:\n"
                 + "  AppletHarness render PAGE.html OUTDIR [FRAMES [EVERY]]\n"
@@ -746,6 +832,10 @@ public final class AppletHarness {
                 }
                 break;
             }
+            case "params":
+                rc = paramEffects(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)),
+                        rest.subList(2, rest.size()));
+                break;
             case "runtime":
                 rc = RuntimeChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)));
                 break;

@@ -74,6 +74,7 @@ final class RuntimeChecks {
             overImage(fire, appletRoot, work);
             linkAndStatus(fire, appletRoot, work);
             pacing(fire, appletRoot, work);
+            netscapeFix(fire, appletRoot, work);
             if (Files.exists(appletRoot.resolve("cfade").resolve("fxcfade.class"))) {
                 imageLinks(all.get("CFADE"), appletRoot, work);
             }
@@ -243,5 +244,19 @@ final class RuntimeChecks {
         r = run(blur, root, work.resolve("snd3"), p, 80);
         expect(r.browser.sounds.isEmpty(), "cyclic play has no pauses and no sounds: "
                 + r.browser.sounds);
+    }
+
+    private static void netscapeFix(AppletHarness.Entry fire, Path root, Path work)
+            throws Throwable {
+        // The colour fix for old browsers takes another way to the screen; the
+        // picture must be the same.
+        AppletHarness.Page p = AppletHarness.defaultPage(fire, false);
+        p.params.put("fixnetscape", "NO");
+        BufferedImage plain = AppletHarness.copy(run(fire, root, work.resolve("nf0"), p, 20)
+                .picture());
+        p.params.put("fixnetscape", "YES");
+        BufferedImage fixed = run(fire, root, work.resolve("nf1"), p, 20).picture();
+        expect(AppletHarness.differingPixels(plain, fixed) == 0 && !AppletHarness.blank(fixed),
+                "fixnetscape YES shows the same picture through the direct-colour producer");
     }
 }

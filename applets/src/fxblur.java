@@ -26,15 +26,14 @@ public class fxblur extends fxshared {
     private long last;
     private long pausedUntil;
     private boolean started;
+    private boolean doubleSize;
 
     protected void initEffect() {
         String prefix = stringParam("imgs", "frame").trim();
         String suffix = stringParam("format", ".jpg").trim();
         int count = intParam("nimgs", 12, 1, 500);
         pingPong = boolParam("pingpong", true);
-        // doublesize: the frames are shown at twice their size; the applet
-        // size already says so, the frames simply fill it.
-        boolParam("doublesize", false);
+        doubleSize = boolParam("doublesize", false);
         speed = intParam("speed", 60, 1, 60000);
         pingPause = intParam("pingpause", 400, 0, 600000);
         pongPause = intParam("pongpause", 400, 0, 600000);
@@ -63,8 +62,8 @@ public class fxblur extends fxshared {
         }
         if (list.isEmpty()) {
             // No frames found: a ball going round, so the applet still shows motion.
-            fw = Math.max(8, width / 2);
-            fh = Math.max(8, height / 2);
+            fw = Math.max(8, doubleSize ? width / 2 : width);
+            fh = Math.max(8, doubleSize ? height / 2 : height);
             for (int n = 0; n < 12; n++) {
                 list.add(standIn(n));
             }
@@ -162,6 +161,12 @@ public class fxblur extends fxshared {
             int c = t == 0 ? a[k] : mix(a[k], b[k], t);
             out[k] = mix(out[k], c, 150);
         }
-        g.drawImage(view, 0, 0, width, height, null);
+        // Frames keep their size, or twice it; the applet is normally that big.
+        int scale = doubleSize ? 2 : 1;
+        if (fw * scale != width || fh * scale != height) {
+            g.setColor(java.awt.Color.black);
+            g.fillRect(0, 0, width, height);
+        }
+        g.drawImage(view, 0, 0, fw * scale, fh * scale, null);
     }
 }

@@ -19,10 +19,8 @@ public class fxfire extends fxvelk {
     protected void initEffect() {
         fw = intParam("fwidth", 160, 1, 1024);
         fh = intParam("fheigth", 60, 1, 1024);
-        // resx/resy only say how much each fire cell is enlarged; the applet
-        // size already carries them, the picture fills the applet.
-        intParam("resx", 2, 1, 8);
-        intParam("resy", 2, 1, 8);
+        int resX = intParam("resx", 2, 1, 8);
+        int resY = intParam("resy", 2, 1, 8);
         cutStart = intParam("fcut", 40, 1, 127) * 2;
         cutValue = intParam("fsub", 12, 1, 127);
         defLight = intParam("deflight", 20, 0, 127) * 2;
@@ -44,6 +42,12 @@ public class fxfire extends fxvelk {
                                  : 256;
         }
         setBuffer(fw, fh);
+        // Each fire cell is resx by resy pixels; the fire stands on the
+        // bottom of the applet (whose size normally is exactly that).
+        viewW = fw * resX;
+        viewH = fh * resY;
+        viewX = (width - viewW) / 2;
+        viewY = height - viewH;
         heat = new int[fw * (fh + 2)];
     }
 

@@ -217,8 +217,9 @@ public class fxgalaxy extends fxvelk {
         // Persistence: the old light fades by persist/128 each frame.
         int keep = persist;
         if (dinSpeed > 0) {
-            dinValue = dinMin + (dinMax - dinMin) * (0.5 + 0.5 * Math.sin(frameCount * dinSpeed * 0.02));
-            keep = (int) dinValue;
+            // Dynamic persistence swings about persist, within its limits.
+            dinValue = persist + (dinMax - dinMin) / 2.0 * Math.sin(frameCount * dinSpeed * 0.02);
+            keep = (int) Math.max(dinMin, Math.min(dinMax, dinValue));
         }
         int n = bw * bh;
         if (keep <= 0) {

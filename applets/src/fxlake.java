@@ -40,8 +40,9 @@ public class fxlake extends fxvelk {
         System.arraycopy(image, 0, pixels, 0, bw * ih);
         double strength = wind;
         if (windVar > 0) {
-            double s = 0.5 + 0.5 * Math.sin(frameCount * windVar * 0.0005);
-            strength = windMin + (windMax - windMin) * s;
+            // The wind swings about its intensity, within the variation limits.
+            double s = Math.sin(frameCount * windVar * 0.0005);
+            strength = Math.max(windMin, Math.min(windMax, wind + (windMax - windMin) / 2.0 * s));
         }
         phase += waveSpeed * 0.01;
         int rh = bh - ih;

@@ -16,6 +16,12 @@ public abstract class fxvelk extends fxshared {
     protected int[] pixels;
     protected BufferedImage buffer;
 
+    // Where the picture is shown in the applet; the whole applet by default.
+    protected int viewX;
+    protected int viewY;
+    protected int viewW;
+    protected int viewH;
+
     // Size of the picture last returned by loadPixels().
     protected int picW;
     protected int picH;
@@ -47,6 +53,10 @@ public abstract class fxvelk extends fxshared {
         bh = Math.max(1, h);
         buffer = new BufferedImage(bw, bh, BufferedImage.TYPE_INT_RGB);
         pixels = ((DataBufferInt) buffer.getRaster().getDataBuffer()).getData();
+        viewX = 0;
+        viewY = 0;
+        viewW = width;
+        viewH = height;
         source = null;
         sourceImage = null;
     }
@@ -70,6 +80,10 @@ public abstract class fxvelk extends fxshared {
     }
 
     protected void present(Graphics2D g) {
+        if (viewW != width || viewH != height || viewX != 0 || viewY != 0) {
+            g.setColor(java.awt.Color.black);
+            g.fillRect(0, 0, width, height);
+        }
         if (netscapeFix) {
             if (source == null) {
                 source = new MemoryImageSource(bw, bh,
@@ -80,11 +94,11 @@ public abstract class fxvelk extends fxshared {
             } else {
                 source.newPixels();
             }
-            if (g.drawImage(sourceImage, 0, 0, width, height, null)) {
+            if (g.drawImage(sourceImage, viewX, viewY, viewW, viewH, null)) {
                 return;
             }
         }
-        g.drawImage(buffer, 0, 0, width, height, null);
+        g.drawImage(buffer, viewX, viewY, viewW, viewH, null);
     }
 
     // ------------------------------------------------------------------
