@@ -63,6 +63,7 @@ void BrowserDialog::Sync() {
     const QSignalBlocker block(systemDefault_);
     systemDefault_->setChecked(model_.SystemDefault());
     field_->setText(ToQt(model_.Text()));
+    field_->setCursorPosition(0);  // a long path shows its beginning
     find_->setEnabled(model_.FindEnabled());
     if (model_.FindFocusSerial() != focusSerial_) {
         focusSerial_ = model_.FindFocusSerial();

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/qt_text.h"
 
@@ -44,6 +45,11 @@ InfoBox::InfoBox(const InfoBoxRequest& request, std::function<void()> onLinkClic
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     setFixedWidth(width);
+    // A window does not ask a wrapping label how tall it is at the window's
+    // width; without this the narrow box cuts lines off.
+    const QMargins margins = layout->contentsMargins();
+    const int textHeight = message->heightForWidth(width - margins.left() - margins.right());
+    message->setMinimumHeight(std::max(message->minimumHeight(), textHeight));
 }
 
 bool InfoBox::eventFilter(QObject* watched, QEvent* event) {

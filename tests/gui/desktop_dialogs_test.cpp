@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "core/app/info_box.h"
 #include "gui/info_box.h"
 #include "gui/modal_watch.h"
 #include "gui/qt_desktop.h"
@@ -123,6 +124,23 @@ TEST_F(DesktopDialogs, InformationBoxHasItsLinkLine) {
     EXPECT_EQ(colour, QColor(0, 0, 255));
     EXPECT_EQ(cursor, Qt::PointingHandCursor);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(InfoBoxLayout, MessageIsNotCutOff) {
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        InfoBoxRequest request = Custom3dObjectsBox();
+        request.wide = wide;
+        InfoBox box(request, {});
+        box.show();
+        QApplication::processEvents();
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label == box.LinkLine())
+                continue;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            EXPECT_TRUE(label->text().endsWith("If you are interested, go to"));
+        }
+    }
 }
 
 TEST_F(DesktopDialogs, AboutBoxShowsIconAndVersion) {
