@@ -1,5 +1,6 @@
 #include "core/pages/page_registry.h"
 
+#include "core/pages/image_surface_pages.h"
 #include "core/pages/table_page.h"
 
 namespace velk {
@@ -21,6 +22,10 @@ std::unique_ptr<PageBehaviour> MakePageBehaviour(PageKind kind) {
     }
     if (const PageTable* table = PaletteEffectPageTable(kind))
         return MakeTablePage(*table);
+    if (auto page = MakeImageEffectPage(kind))
+        return page;
+    if (auto page = MakeSurfacePage(kind))
+        return page;
     return MakeBlankPage();
 }
 
