@@ -761,6 +761,55 @@ public final class AppletHarness {
         return none == 0 ? 0 : 1;
     }
 
+    /**
+     * Runs every applet with the page that the program itself writes from
+     * its shipped settings (velkjava markup KEY, in a fresh settings folder).
+     */
+    static int shipped(Map<String, Entry> all, Path root, String velkjava, List<String> keys,
+            Path keep) throws Throwable {
+        Path config = Files.createTempDirectory("velk-config");
+        int failed = 0;
+        try {
+            for (Entry e : all.values()) {
+                if (!keys.isEmpty() && !keys.contains(e.key)) {
+                    continue;
+                }
+                ProcessBuilder pb = new ProcessBuilder(velkjava, "markup", e.key);
+                pb.environment().put("VELKJAVA_CONFIG_DIR", config.toString());
+                pb.redirectErrorStream(true);
+                Process proc = pb.start();
+                String markup = new String(proc.getInputStream().readAllBytes(),
+                        StandardCharsets.ISO_8859_1);
+                int exit = proc.waitFor();
+                String f;
+                if (exit != 0) {
+                    f = "  velkjava markup " + e.key + " failed: " + markup.trim() + "\n";
+                } else {
+                    Page page = parsePage(markup);
+                    if (!page.className().equals(e.code.replace(".class", ""))) {
+                        f = "  the markup names " + page.code + ", not " + e.code + "\n";
+                    } else {
+                        Path work = Files.createTempDirectory("velk-shipped");
+                        try {
+                            f = checkRun(e, root, work, page, 90, true, keep, "shipped");
+                        } finally {
+                            deleteTree(work);
+                        }
+                    }
+                }
+                if (f.isEmpty()) {
+                    System.out.println("PASS " + e.key);
+                } else {
+                    System.out.println("FAIL " + e.key + "\n" + f);
+                    failed++;
+                }
+            }
+        } finally {
+            deleteTree(config);
+        }
+        return failed == 0 ? 0 : 1;
+    }
+
     static void usage() {
         System.err.println("usage:\n"
                 + "  AppletHarness render PAGE.html OUTDIR [FRAMES [EVERY]]\n"
@@ -768,7 +817,9 @@ public final class AppletHarness {
                 + "  AppletHarness check DEFAULTS APPLETROOT [--keep DIR] [KEY...]\n"
                 + "  AppletHarness bench DEFAULTS APPLETROOT [--frames N] [KEY...]\n"
                 + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)\n"
-                + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]");
+                + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]\n"
+                + "  AppletHarness params DEFAULTS APPLETROOT [KEY...]  (parameters without effect)\n"
+                + "  AppletHarness shipped DEFAULTS APPLETROOT VELKJAVA [--keep DIR] [KEY...]");
     }
 
     public static void main(String[] args) throws Throwable {
@@ -835,6 +886,10 @@ public final class AppletHarness {
             case "params":
                 rc = paramEffects(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)),
                         rest.subList(2, rest.size()));
+                break;
+            case "shipped":
+                rc = shipped(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)),
+                        rest.get(2), rest.subList(3, rest.size()), keep);
                 break;
             case "runtime":
                 rc = RuntimeChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)));
