@@ -13,9 +13,10 @@ public class fxcubemenu extends fxvelk {
     private double rx;
     private double ry;
     private double rz;
-    private double ax;
-    private double ay;
-    private double az;
+    // Start turned, so the cube shows three faces from the first frame.
+    private double ax = 0.5;
+    private double ay = 0.7;
+    private double az = 0.2;
     private int[] back;
     private boolean clear;
     private byte[] ids;
