@@ -49,6 +49,19 @@ class FirePublishWalk : public test::PageFixture {
         return nullptr;
     }
 
+    // Every control of the shown page carries its tooltip; returns how many.
+    int CheckTooltips() {
+        int count = 0;
+        for (const Control& control : wizard->CurrentPage()->Model().Controls()) {
+            QWidget* widget = window->CurrentPageView()->WidgetFor(control.id);
+            if (control.tooltip.empty() || !widget)
+                continue;
+            EXPECT_EQ(widget->toolTip().toStdString(), control.tooltip);
+            ++count;
+        }
+        return count;
+    }
+
     ClipboardDesktop clipboardDesktop;
     std::unique_ptr<Wizard> wizard;
     std::unique_ptr<WizardWindow> window;
@@ -62,6 +75,8 @@ TEST_F(FirePublishWalk, ReachesPublishAndCopiesTheMarkup) {
     emit list->activated(fire);
     EXPECT_EQ(window->AppletInfoAction()->text(), "Applet FIRE info");
     EXPECT_FALSE(window->SaveAllAction()->isEnabled());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_GT(CheckTooltips(), 0);
 
     // "&Next >" until the forward button reads "Publish"; the publishing
     // entry stays grayed on the way.
@@ -70,6 +85,8 @@ TEST_F(FirePublishWalk, ReachesPublishAndCopiesTheMarkup) {
         EXPECT_FALSE(window->SaveAllAction()->isEnabled()) << titles.join(", ").toStdString();
         window->NextButton()->click();
         titles << window->windowTitle();
+        SCOPED_TRACE(PageKindName(wizard->CurrentPageKind()));
+        EXPECT_GT(CheckTooltips(), 0);
         ASSERT_TRUE(clipboardDesktop.messages.empty())
             << "refused: " << clipboardDesktop.messages.back().text;
     }
