@@ -42,8 +42,8 @@ constexpr FieldSpec kFireFields[] = {
     Group("fireSize", "Fire size", {}, 0).Span(2),
     Group("size", "Size", {}, 0).Span(2),
     Group("fireCut", "Fire cut", {}, 2).Span(2),
-    Group("fireMode", "Fire mode", {}, 3).Span(2),
-    Group("palette", "Palette", {}, 3).Span(3),
+    Group("fireMode", "Fire mode", {}, 2).Span(2),
+    Group("palette", "Palette", {}, 3).Span(4),
     Edit("fireWidth", "Width", "fireSize", 0).Text("FireWidth").Digits().Max(4).Tip("\"Internal\" fire width"),
     Spin("fireWidthSpin", "fireWidth", "fireSize", 0),
     Edit("fireHeight", "Height", "fireSize", 0).Text("FireHeight").Digits().Max(4).Tip("\"Internal\" fire height"),
@@ -63,7 +63,7 @@ constexpr FieldSpec kFireFields[] = {
     List("palR", "Red", k0to8, "palette", 0).Flags(kSorted).Item("PalR", "5").Tip("Red intensity"),
     List("palG", "Green", k0to8, "palette", 0).Flags(kSorted).Item("PalG", "3").Tip("Green intensity"),
     List("palB", "Blue", k0to8, "palette", 0).Flags(kSorted).Item("PalB", "1").Tip("Blue intensity"),
-    TextscrollSwitch(4),
+    TextscrollSwitch(3),
 };
 constexpr CheckSpec kFireChecks[] = {
     IntRange("defLight", 0, 127, kRange0to127),

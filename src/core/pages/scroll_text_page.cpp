@@ -45,17 +45,17 @@ constexpr FieldSpec kFields[] = {
     Edit("sineSpeed", "Speed", "sine", 0).Text("TextSineSpeed").Digits().Max(2).Flags(kDisabled).Tip("Sine effect speed"),
     Edit("jumpAmpl", "Amplitude", "jump", 0).Text("TextJumpAmpl").Digits().Max(5).Tip("Jump amplitude"),
     Edit("jumpSpeed", "Speed", "jump", 0).Text("TextJumpSpeed").Digits().Max(2).Flags(kDisabled).Tip("Jump speed"),
-    Check("shadow", "Shadow", {}, 2).YesNo("TextShadow").Tip("Enable/disable shadow effect for scroll text"),
+    Check("shadow", "Shadow", "font", 5).YesNo("TextShadow").Tip("Enable/disable shadow effect for scroll text"),
     ColourButton("colour", "Color...", "font", 2).ColourKeys("TextColRed", "TextColGreen", "TextColBlu").Tip("Show dialog of colors"),
     Check("standard", "Standard", "font", 1).YesNo("TextStdFont").Flags(kChecked).Tip("Use only standard java fonts"),
     List("fontName", {}, {}, "font", 0).Flags(kSorted).Item("TextFont", kFirstItem).Tip("Font used for scroll text"),
     List("size", "Size", kSizes, "font", 1).Item("TextSize", "24").Tip("Scroll text's size"),
     List("minSize", "Min size", kMinSizes, "font", 3).Item("TextSizeMin", "8").Tip("Min fontsize in \"zooming\" mdoe"),
-    List("maxSize", "Max size", kMaxSizes, "font", 3).Item("TextSizeMax", "172").Tip("Max fontsize in \"zooming\" mode"),
+    List("maxSize", "Max size", kMaxSizes, "font", 4).Item("TextSizeMax", "172").Tip("Max fontsize in \"zooming\" mode"),
     Check("italic", "Italic", "font", 2).YesNo("TextItalic"),
     Check("bold", "Bold", "font", 2).YesNo("TextBold").Tip("Enable/disable bold effect"),
-    ColourButton("shadowColour", "Shadow color..", {}, 2).ColourKeys("TextSColRed", "TextSColGreen", "TextSColBlu").Tip("Show dialog of colors for shadow effect"),
-    Sample("sample", {}, 3),
+    ColourButton("shadowColour", "Shadow color..", "font", 5).ColourKeys("TextSColRed", "TextSColGreen", "TextSColBlu").Tip("Show dialog of colors for shadow effect"),
+    Sample("sample", {}, 2),
 };
 
 constexpr CheckSpec kChecks[] = {
