@@ -101,6 +101,7 @@ TEST_F(DesktopDialogs, InformationBoxHasItsLinkLine) {
     bool underlined = false;
     QColor colour;
     Qt::CursorShape cursor = Qt::ArrowCursor;
+    Qt::CursorShape boxCursor = Qt::PointingHandCursor;
     Watch(
         seen,
         [&](QDialog* d) {
@@ -111,6 +112,13 @@ TEST_F(DesktopDialogs, InformationBoxHasItsLinkLine) {
             cursor = box->LinkLine()->cursor().shape();
             QMouseEvent press(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            // A click elsewhere in the box does nothing.
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label != box->LinkLine())
+                    QApplication::sendEvent(label, &press);
+            }
+            QApplication::sendEvent(box, &press);
+            boxCursor = box->cursor().shape();
             QApplication::sendEvent(box->LinkLine(), &press);
         },
         [](QDialog* d) { d->accept(); });
@@ -123,6 +131,7 @@ TEST_F(DesktopDialogs, InformationBoxHasItsLinkLine) {
     EXPECT_TRUE(underlined);
     EXPECT_EQ(colour, QColor(0, 0, 255));
     EXPECT_EQ(cursor, Qt::PointingHandCursor);
+    EXPECT_EQ(boxCursor, Qt::ArrowCursor);
     EXPECT_EQ(clicks, 1);
 }
 
