@@ -39,6 +39,8 @@ import javax.imageio.ImageIO;
  *
  * java.applet.Applet refuses a headless JVM, so run it under xvfb-run.
  */
+// java.applet is deprecated for removal; running applets is the point here.
+@SuppressWarnings("removal")
 public final class AppletHarness {
     private AppletHarness() {}
 

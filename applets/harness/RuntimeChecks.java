@@ -16,6 +16,8 @@ import javax.imageio.ImageIO;
  * effect is repeatable, so any difference between two runs comes from the
  * runtime under test.
  */
+// java.applet is deprecated for removal; running applets is the point here.
+@SuppressWarnings("removal")
 final class RuntimeChecks {
     private RuntimeChecks() {}
 
