@@ -22,7 +22,7 @@ namespace {
 // The window's layout is given in dialog units of the classic 8-point dialog
 // font; we scale them from the desktop's dialog font, a little wider because
 // today's fonts and widgets need more room.
-constexpr double kRoom = 1.25;
+constexpr double kRoom = 1.3;
 constexpr int kClientWidth = 307, kClientHeight = 209, kPageHeight = 180;
 
 struct ButtonSpec {
