@@ -77,6 +77,7 @@ final class RuntimeChecks {
             linkAndStatus(fire, appletRoot, work);
             pacing(fire, appletRoot, work);
             netscapeFix(fire, appletRoot, work);
+            live(all, appletRoot, work);
             if (Files.exists(appletRoot.resolve("cfade").resolve("fxcfade.class"))) {
                 imageLinks(all.get("CFADE"), appletRoot, work);
             }
@@ -260,5 +261,45 @@ final class RuntimeChecks {
         BufferedImage fixed = run(fire, root, work.resolve("nf1"), p, 20).picture();
         expect(AppletHarness.differingPixels(plain, fixed) == 0 && !AppletHarness.blank(fixed),
                 "fixnetscape YES shows the same picture through the direct-colour producer");
+    }
+
+    /**
+     * As in a browser: the applet sits in a window and its own thread draws
+     * to the screen. Each applet must keep drawing without an error.
+     */
+    private static void live(Map<String, AppletHarness.Entry> all, Path root, Path work)
+            throws Throwable {
+        java.awt.Frame frame = new java.awt.Frame("live");
+        try {
+            for (AppletHarness.Entry e : all.values()) {
+                if (!Files.exists(root.resolve(e.folder).resolve(e.code))) {
+                    continue;
+                }
+                AppletHarness.Page p = AppletHarness.defaultPage(e, true);
+                p.params.put("fixnetscape", "YES");
+                Path pageFile = AppletHarness.prepareSite(root, e, work.resolve("live"), p);
+                AppletHarness.Run r = AppletHarness.start(pageFile.getParent(), pageFile, p,
+                        false);
+                frame.removeAll();
+                frame.setLayout(null);
+                frame.add(r.applet);
+                r.applet.setBounds(0, 0, p.width, p.height);
+                frame.setSize(p.width + 40, p.height + 60);
+                frame.setVisible(true);
+                r.applet.start();
+                Thread.sleep(400);
+                r.applet.stop();
+                r.applet.destroy();
+                Thread.sleep(50);
+                boolean failed = false;
+                for (String st : r.browser.statusLog) {
+                    failed |= st.startsWith("Applet error");
+                }
+                expect(frameCount(r.applet) > 0 && !failed,
+                        e.key + " runs in a window with its own thread: " + r.browser.statusLog);
+            }
+        } finally {
+            frame.dispose();
+        }
     }
 }

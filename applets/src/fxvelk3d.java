@@ -653,6 +653,12 @@ public class fxvelk3d extends fxvelk {
      * style and texture. flip mirrors the object in the floor at y = floorY.
      */
     void drawMesh(float[][] mesh, double[] m, int style, int texNo, boolean flip, double floorY) {
+        drawMesh(mesh, m, style, texNo, flip, floorY, false);
+    }
+
+    /** As above; a two-sided mesh (the sheet) shows its back too. */
+    void drawMesh(float[][] mesh, double[] m, int style, int texNo, boolean flip, double floorY,
+            boolean twoSided) {
         int n = mesh[0].length;
         ensureScratch(n);
         double[] p = new double[3];
@@ -692,7 +698,8 @@ public class fxvelk3d extends fxvelk {
             return;
         }
         float[] t = mesh[8];
-        boolean cull = style != TRANS_LIGHT && style != TRANS_MEDIUM && style != LIQUID_TRANS;
+        boolean cull = !twoSided && style != TRANS_LIGHT && style != TRANS_MEDIUM
+                && style != LIQUID_TRANS;
         double[][] tri = new double[3][9];
         for (int i = 0; i + 2 < t.length; i += 3) {
             int a = (int) t[i];

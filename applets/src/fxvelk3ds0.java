@@ -116,7 +116,7 @@ public class fxvelk3ds0 {
 
         boolean walls = r.shadowMode > 0;
         if (r.mirror) {
-            r.drawMesh(main, mm, r.mainRender, r.mainTexture, true, FLOOR);
+            r.drawMesh(main, mm, r.mainRender, r.mainTexture, true, FLOOR, r.mainType == 1);
             for (int k = 0; child != null && k < nChild; k++) {
                 r.drawMesh(child, cm[k], r.childRender, r.childTexture, true, FLOOR);
             }
@@ -134,7 +134,7 @@ public class fxvelk3ds0 {
                 r.castShadow(child, cm[k], FLOOR, WALL, lores);
             }
         }
-        r.drawMesh(main, mm, r.mainRender, r.mainTexture, false, 0);
+        r.drawMesh(main, mm, r.mainRender, r.mainTexture, false, 0, r.mainType == 1);
         for (int k = 0; child != null && k < nChild; k++) {
             r.drawMesh(child, cm[k], r.childRender, r.childTexture, false, 0);
         }
