@@ -14,9 +14,6 @@ namespace velk {
 // The `Browser` value that means "the desktop's program for HTML documents".
 inline constexpr std::string_view kDefaultBrowser = "Default browser";
 inline constexpr std::string_view kBrowserKey = "Browser";
-// Told by the callers that report a failed launch.
-inline constexpr std::string_view kLaunchFailedMessage =
-    "Create process failed, verify browser setting";
 
 inline constexpr std::string_view kOpenUrlTopic = "WWW_OpenURL";
 inline constexpr int kDdeRequestTimeoutMs = 1000;
