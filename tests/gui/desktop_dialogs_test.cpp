@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "core/app/info_box.h"
+#include "gui/browser_dialog.h"
 #include "gui/info_box.h"
 #include "gui/modal_watch.h"
 #include "gui/qt_desktop.h"
@@ -241,10 +242,22 @@ TEST(WizardWindowMenu, ChangeBrowserOpensTheBrowserDialog) {
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(store.ReadSetting("", "Browser"), "Default browser");  // cancelled
 
-    Watch(seen, {}, [](QDialog* d) { d->accept(); });
+    // Clear the box, find a program, OK.
+    desktop.openFiles = {"/opt/Netscape Communicator/netscape"};
+    Watch(seen, {}, [](QDialog* d) {
+        auto* dialog = qobject_cast<BrowserDialog*>(d);
+        if (!dialog) {
+            ADD_FAILURE() << "not the browser dialog";
+            d->reject();
+            return;
+        }
+        dialog->SystemDefaultBox()->click();
+        dialog->FindButton()->click();
+        dialog->OkButton()->click();
+    });
     change->trigger();
-    EXPECT_EQ(store.ReadSetting("", "Browser"), "Default browser");
-    EXPECT_EQ(wizard.BrowserText(), "Default browser");
+    EXPECT_EQ(store.ReadSetting("", "Browser"), "/opt/Netscape Communicator/netscape");
+    EXPECT_EQ(wizard.BrowserText(), "/opt/Netscape Communicator/netscape");
 }
 
 }  // namespace
