@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLabel>
