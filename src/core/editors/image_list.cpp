@@ -1,6 +1,7 @@
 #include "core/editors/image_list.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -296,7 +297,12 @@ std::optional<PictureSize> ImageListEditor::FirstImageSize(const PageModel& mode
     const Control& list = model.Get(ids_.list);
     if (list.items.empty() || list.items.front().empty())
         return std::nullopt;
-    StreamByteReader reader(appletFolder + "/" + list.items.front());
+    const std::string path = appletFolder + "/" + list.items.front();
+    // Only a plain file: a pipe of that name would hold the page.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    StreamByteReader reader(path);
     if (reader.Failed())
         return std::nullopt;
     std::ostringstream ignored;
