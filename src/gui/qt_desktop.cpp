@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -19,6 +20,12 @@
 namespace velk {
 
 namespace {
+
+// Paths travel as the file system's own bytes, so any file the dialog shows
+// can be opened again by core.
+std::string PathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // One filter as Qt reads it: the description, then the patterns in
 // parentheses, once (descriptions may already name them).
@@ -40,7 +47,7 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool
         filters << FilterText(filter);
     dialog.setNameFilters(filters);
     if (!request.initialDirectory.empty())
-        dialog.setDirectory(ToQt(request.initialDirectory));
+        dialog.setDirectory(QFile::decodeName(request.initialDirectory.c_str()));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(ToQt(request.defaultExtension));
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -87,7 +94,7 @@ std::optional<std::string> QtDesktop::ChooseOpenFile(const FileDialogRequest& re
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FromQt(dialog.selectedFiles().front());
+    return PathBytes(dialog.selectedFiles().front());
 }
 
 std::vector<std::string> QtDesktop::ChooseOpenFiles(const FileDialogRequest& request) {
@@ -99,7 +106,7 @@ std::vector<std::string> QtDesktop::ChooseOpenFiles(const FileDialogRequest& req
     if (dialog.exec() != QDialog::Accepted)
         return files;
     for (const QString& file : dialog.selectedFiles())
-        files.push_back(FromQt(file));
+        files.push_back(PathBytes(file));
     return files;
 }
 
@@ -111,7 +118,7 @@ std::optional<std::string> QtDesktop::ChooseSaveFile(const FileDialogRequest& re
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FromQt(dialog.selectedFiles().front());
+    return PathBytes(dialog.selectedFiles().front());
 }
 
 std::optional<Rgb> QtDesktop::ChooseColour(const Rgb& initial) {
@@ -142,8 +149,8 @@ bool QtDesktop::StartProcess(const std::string& program, const std::vector<std::
         return false;
     QStringList arguments;
     for (const std::string& arg : args)
-        arguments << QString::fromLocal8Bit(arg.c_str());
-    return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()), arguments);
+        arguments << QFile::decodeName(arg.c_str());
+    return QProcess::startDetached(QFile::decodeName(program.c_str()), arguments);
 }
 
 void QtDesktop::ShowInfoBox(const InfoBoxRequest& request,

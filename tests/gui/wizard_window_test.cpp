@@ -23,8 +23,12 @@ using test::WriteFile;
 class WizardWindowTest : public ::testing::Test {
   protected:
     WizardWindowTest() {
-        WriteFile(dir / "appletw.ini", "[Application]\nLastApplet=LAKE\nBrowser=Default browser\n");
+        // The shipped settings, so every page holds values that pass its checks.
+        WriteFile(dir / "appletw.ini",
+                  test::ReadFile(std::filesystem::path(VELK_STAGED_DATA_DIR) / "appletw.ini"));
         store = std::make_unique<SettingsStore>(dir / "appletw.ini");
+        store->WriteSetting("", "LastApplet", "LAKE");
+        store->WriteSetting("", "Browser", "Default browser");
         wizard = std::make_unique<Wizard>(*store, desktop, "/inst");
         wizard->Open();
         window = std::make_unique<WizardWindow>(*wizard);
