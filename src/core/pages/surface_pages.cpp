@@ -123,7 +123,7 @@ constexpr FieldSpec kTmapcubeFields[] = {
     Group("size", "Size", "general", 0).Span(2),
     Group("rotation", "Rotation speed", "general", 2).Span(3),
     Group("images", "Images", {}, 0).Span(3),
-    Group("light", {}, {}, 1).Span(4),
+    Group("light", {}, {}, 1).Span(6),
     WidthBox("size", 0, 4),
     HeightBox("size", 0, 4),
     List("res", "Resolution", k1to8, "general", 1).Flags(kSorted).Item("Res", "1").Tip("Resolution of applet/image"),
@@ -141,11 +141,11 @@ constexpr FieldSpec kTmapcubeFields[] = {
     Edit("intensity", "Intensity", "light", 0).Text("LIntensity").Digits().Max(3).Tip("Lightpower (1..100)"),
     Edit("lightMax", "Max", "light", 0).Text("LightMax").Digits().Max(3).Tip("Light max (1..511)"),
     Edit("lightMin", "Min", "light", 0).Text("LightMin").Digits().Max(3).Tip("Light min (1..511)"),
-    Check("interactive", "Interactive mode", {}, 1).YesNo("InterativeMode").Tip("Enable/disable interactive mode"),
-    Check("clearBack", "Clear background", {}, 1).YesNo("ClearBack").Tip("Enable/disable background clean"),
-    Edit("backImage", "Background image", {}, 2).Text("BackImage").Max(kPathLength).Tip("Background image path").Span(4),
-    Button("backBrowse", "Background image...", {}, 2).Tip("Browse for background image"),
-    TextscrollSwitch(3),
+    Check("interactive", "Interactive mode", {}, 2).YesNo("InterativeMode").Tip("Enable/disable interactive mode"),
+    Check("clearBack", "Clear background", {}, 2).YesNo("ClearBack").Tip("Enable/disable background clean"),
+    Edit("backImage", "Background image", {}, 3).Text("BackImage").Max(kPathLength).Tip("Background image path").Span(4),
+    Button("backBrowse", "Background image...", {}, 3).Tip("Browse for background image"),
+    TextscrollSwitch(4),
 };
 // The light boxes count also while "Lightsource" is off.
 constexpr CheckSpec kTmapcubeChecks[] = {
