@@ -1,5 +1,6 @@
 #include "core/pages/page_registry.h"
 
+#include "core/pages/image_list_pages.h"
 #include "core/pages/image_surface_pages.h"
 #include "core/pages/table_page.h"
 
@@ -25,6 +26,10 @@ std::unique_ptr<PageBehaviour> MakePageBehaviour(PageKind kind) {
     if (auto page = MakeImageEffectPage(kind))
         return page;
     if (auto page = MakeSurfacePage(kind))
+        return page;
+    if (auto page = MakeImageListPage(kind))
+        return page;
+    if (auto page = MakeVelk3dPage(kind))
         return page;
     return MakeBlankPage();
 }

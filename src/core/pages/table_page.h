@@ -35,7 +35,7 @@ class TablePage : public PageBehaviour {
     // True for a field that this applet does not load (it is still saved).
     virtual bool SkipLoad(const FieldSpec&) const { return false; }
     // True for a field that this applet does not save.
-    virtual bool SkipSave(const FieldSpec&) const { return false; }
+    virtual bool SkipSave(const FieldSpec&) { return false; }
     virtual void LoadCustom(const FieldSpec&, std::string_view /*section*/) {}
     virtual void SaveCustom(const FieldSpec&, std::string_view /*section*/) {}
     // After a control's value changed: typed, clicked, chosen, stepped, set
