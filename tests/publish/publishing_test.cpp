@@ -228,6 +228,15 @@ TEST_F(Publishing, OptionalFilesFollowTheirSettings) {
         {"BumpAltSet", "BUMP", "AltImageFile", "alt.gif", true},
         {"Velk3dTextureEmpty", "VELK3D", "Texture1", "", false},
         {"Velk3dTextureSet", "VELK3D", "Texture1", "tex.gif", true},
+        // Backgrounds and the land map the markup names travel with the page.
+        {"RotBackSet", "ROT", "BackImage", "over.gif", true},
+        {"RotBackNo", "ROT", "BackImage", "NO", false},
+        {"TmapcubeBackSet", "TMAPCUBE", "BackImage", "over.gif", true},
+        {"CubemenuBackEmpty", "CUBEMENU", "BackImage", "", false},
+        {"FlozoidsBackSet", "FLOZOIDS", "BackImage", "alt.gif", true},
+        {"IfsfractBackSet", "IFSFRACT", "BackImage", "tex.gif", true},
+        {"VoxelMapSet", "VOXEL", "ImageFile", "tex.gif", true},
+        {"VoxelMapNo", "VOXEL", "ImageFile", "NO", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,6 +245,8 @@ TEST_F(Publishing, OptionalFilesFollowTheirSettings) {
                         "fxvelk3ds1.class", "fxbox01.exc", "fxcone01.exc", "fxsphere01.exc",
                         "fxsphere02.exc"});
         Set(c.key, "ImageFile", "bump.gif");
+        for (int face = 1; face <= 6; ++face)
+            Set(c.key, "Image_" + std::to_string(face), "bump.gif");
         Set(c.key, c.setting, c.value);
         const fs::path dest = site_ / c.name;
         fs::create_directories(dest);

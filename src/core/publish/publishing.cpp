@@ -46,33 +46,38 @@ constexpr CopyItem F(std::string_view file) {
 constexpr CopyItem S(std::string_view key) {
     return {Item::Setting, key};
 }
+// The background picture that the markup hands these applets: a page that
+// names it needs it beside it, so it travels when one is set.
+constexpr CopyItem B() {
+    return {Item::SettingIfGiven, "BackImage"};
+}
 
 // clang-format off
 constexpr CopyItem kBump[]     = {F("fxbump.class"), S("ImageFile"), {Item::SettingUnlessNo, "AltImageFile"}};
 constexpr CopyItem kFlag[]     = {F("fxflag.class")};
-constexpr CopyItem kIfsfract[] = {F("fxifsfract.class")};
+constexpr CopyItem kIfsfract[] = {F("fxifsfract.class"), B()};
 constexpr CopyItem kLake[]     = {F("fxlake.class"), S("ImageFile")};
 constexpr CopyItem kBlobs[]    = {F("fxblob.class"), F("fxblobs.class")};
 constexpr CopyItem kCubemenu[] = {F("fxcubemenu.class"), S("Image_1"), S("Image_2"), S("Image_3"),
-                                  S("Image_4"), S("Image_5"), S("Image_6")};
+                                  S("Image_4"), S("Image_5"), S("Image_6"), B()};
 constexpr CopyItem kDeform[]   = {F("fxdeform.class"), S("Image")};
 constexpr CopyItem kFire[]     = {F("fxfire.class")};
 constexpr CopyItem kLens[]     = {F("fxlens.class"), S("ImageFile")};
 constexpr CopyItem kFlagload[] = {F("fxflagload.class"), S("FlagLoad")};
 constexpr CopyItem kCfade[]    = {F("fxcfade.class"), {Item::ImageList, "Image_"}};
-constexpr CopyItem kFlozoids[] = {F("fxflozoids.class")};
+constexpr CopyItem kFlozoids[] = {F("fxflozoids.class"), B()};
 constexpr CopyItem kBlur[]     = {F("fxblur.class"), {Item::FrameSequence, ""},
                                   {Item::SettingIfGiven, "AudioPing"}, {Item::SettingIfGiven, "AudioPong"}};
 constexpr CopyItem kFluid[]    = {F("fxfluid.class")};
 constexpr CopyItem kHuerot[]   = {F("fxhuerot.class"), S("ImageFile")};
 constexpr CopyItem kLife2d[]   = {F("fxlife2d.class")};
 constexpr CopyItem kMandel[]   = {F("fxmandel.class")};
-constexpr CopyItem kRot[]      = {F("fxrot.class"), S("ImageFile")};
+constexpr CopyItem kRot[]      = {F("fxrot.class"), S("ImageFile"), B()};
 constexpr CopyItem kPlasma[]   = {F("fxplasma.class")};
 constexpr CopyItem kTunnel[]   = {F("fxtunnel.class"), S("ImageFile")};
 constexpr CopyItem kTmapcube[] = {F("fxtmapcube.class"), S("Image_1"), S("Image_2"), S("Image_3"),
-                                  S("Image_4"), S("Image_5"), S("Image_6")};
-constexpr CopyItem kVoxel[]    = {F("fxvoxel.class")};
+                                  S("Image_4"), S("Image_5"), S("Image_6"), B()};
+constexpr CopyItem kVoxel[]    = {F("fxvoxel.class"), {Item::SettingIfGiven, "ImageFile"}};
 constexpr CopyItem kTunnel3d[] = {F("fxtunnel3d.class"), S("ImageFile")};
 constexpr CopyItem kWater[]    = {F("fxwater.class"), S("ImageFile")};
 constexpr CopyItem kWarp[]     = {F("fxwarp.class"), S("ImageFile")};
