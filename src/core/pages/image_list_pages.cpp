@@ -60,7 +60,8 @@ constexpr std::array kListControls{
     Button("remove", "Remove", "listButtons", 3).Tip("Remove image from list"),
     Label("linkLabel", "Current selected image link (http:// if not same site)", "images", 1),
     Edit("link", {}, "images", 2).Tip(kSelectedImageTip),
-    Edit("status", "Status message for selected image", "images", 3).Tip(kSelectedImageTip),
+    Label("statusLabel", "Status message for selected image", "images", 3),
+    Edit("status", {}, "images", 4).Tip(kSelectedImageTip),
 };
 
 // The fields before the list, the list's controls, the fields after it.
@@ -105,13 +106,13 @@ constexpr auto kBookflipFields = WithList(std::array{
     HeightBox("size", 1, 0).Flags(kReadOnly),
     Resolution("options", 1),
 }, std::array{
-    List("flip", "Flip mode for selected image", kFlipModes, "images", 4).Tip("Flip effect"),
+    List("flip", "Flip mode for selected image", kFlipModes, "images", 5).Tip("Flip effect"),
     Edit("frameSpeed", "Frame speed", "options", 2).Text("FrameSpeed").Digits().Max(3).Tip("Speed of fade between images (1..128)"),
     Edit("pause", "Pause (ms)", "options", 3).Text("Pause").Max(6).Tip(kHoldTime),
     Edit("extraHeight", "Extra height", "options", 4).Text("ExtraH").Digits().Max(4).Tip("Extra height"),
     List("flipCurve", "Flip curve", k1to10, "options", 5).Item("FlipCurve", "2").Tip("Flip curve (1 .. 10)"),
-    List("shading", "Shading", k0to4, "options", 5).Item("Shading", "0").Tip("Shading (0 .. 4)"),
-    BackgroundColour("options", 6),
+    List("shading", "Shading", k0to4, "options", 6).Item("Shading", "0").Tip("Shading (0 .. 4)"),
+    BackgroundColour("options", 7),
 });
 constexpr CheckSpec kBookflipChecks[] = {
     CustomCheck("add", kAtLeastTwoPicturesMessage),

@@ -110,7 +110,7 @@ constexpr FieldSpec kVelk3dFields[] = {
     List("backRender", "Backg. render", kRenderTechniques, "backGroup", 1).Item("BackRender", "Liquid gouraud shading").Tip("Render technique"),
     List("backTexture", "Back texture", kTextures, "backGroup", 2).Item("BackTexture", "2").Tip("Texture image"),
     List("script", "Script", kScripts, "right", 3).Item("Script", "Objects").Tip("Graphical effect"),
-    ColourButton("backColour", "Background color...", "backGroup", 2).ColourKeys("BackColorR", "BackColorG", "BackColorB").Tip("Change background color"),
+    ColourButton("backColour", "Background color...", "backGroup", 3).ColourKeys("BackColorR", "BackColorG", "BackColorB").Tip("Change background color"),
     Check("blur", "Blur motion", "right", 0).Forms("Blur", "1", "0").Flags(kCheckedUnlessOff).Tip("Enable/disable blur effect"),
     Button("custom3d", "Custom 3D objects ?", "right", 4),
     TextscrollSwitch(1),
