@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/app/info_box.h"
 #include "core/app/wizard.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/settings/settings_location.h"
@@ -19,19 +20,48 @@
 
 namespace {
 
-// Answers every question with "No" and every dialog with cancel, so the walk
-// never stops on a modal box.
+// While walking the pages it answers every question with "No" and shows no
+// box, so the walk never stops; while `real` is set it shows the real
+// dialogs, which CaptureModal then photographs and closes.
 class QuietDesktop : public velk::QtDesktop {
-public:
-    velk::MessageAnswer ShowMessage(std::string_view text, velk::MessageIcon,
+  public:
+    bool real = false;
+
+    velk::MessageAnswer ShowMessage(std::string_view text, velk::MessageIcon icon,
                                     velk::MessageButtons buttons) override {
+        if (real)
+            return QtDesktop::ShowMessage(text, icon, buttons);
         std::cerr << "message: " << text << '\n';
         return buttons == velk::MessageButtons::YesNo ? velk::MessageAnswer::No
                                                       : velk::MessageAnswer::Ok;
     }
-    void ShowInfoBox(const velk::InfoBoxRequest&, const std::function<void()>&) override {}
+    void ShowInfoBox(const velk::InfoBoxRequest& request,
+                     const std::function<void()>& onLink) override {
+        if (real)
+            QtDesktop::ShowInfoBox(request, onLink);
+    }
     bool StartProcess(const std::string&, const std::vector<std::string>&) override { return true; }
 };
+
+// Runs open(), which shows a modal dialog; photographs the dialog and
+// closes it.
+void CaptureModal(const QString& path, const std::function<void()>& open) {
+    QTimer::singleShot(400, [path] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            std::cerr << "no dialog for " << path.toStdString() << '\n';
+            return;
+        }
+        dialog->grab().save(path);
+        std::cout << path.toStdString() << '\n';
+        if (auto* box = qobject_cast<QDialog*>(dialog)) {
+            box->reject();
+        } else {
+            dialog->close();
+        }
+    });
+    open();
+}
 
 void Save(velk::WizardWindow& window, const QString& path) {
     QApplication::processEvents();
@@ -57,9 +87,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> keys;
-    for (int i = 2; i < argc; ++i) keys.emplace_back(argv[i]);
+    for (int i = 2; i < argc; ++i)
+        keys.emplace_back(argv[i]);
     if (keys.empty()) {
-        for (const auto& applet : velk::AllApplets()) keys.emplace_back(applet.key);
+        for (const auto& applet : velk::AllApplets())
+            keys.emplace_back(applet.key);
     }
 
     velk::SettingsStore settings(settingsFile);
@@ -78,7 +110,8 @@ int main(int argc, char** argv) {
             const auto before = wizard.CurrentPageKind();
             wizard.PreviousStep();
             window.Refresh();
-            if (wizard.CurrentPageKind() == before) break;
+            if (wizard.CurrentPageKind() == before)
+                break;
         }
         wizard.CurrentPage()->LoadValues(false);
         window.Refresh();
@@ -87,10 +120,38 @@ int main(int argc, char** argv) {
             wizard.NextStep();
             window.Refresh();
             const auto now = wizard.CurrentPageKind();
-            if (now == before) break;  // refused, or the publish page again
+            if (now == before)
+                break;  // refused, or the publish page again
             Save(window, out + "/" + velk::ToQt(key) + "-" + QString::number(step + 1) + "-" +
                              velk::ToQt(velk::PageKindName(now)).replace(' ', '_') + ".png");
         }
+    }
+    // The dialogs, each with the real desktop.
+    desktop.real = true;
+    const QString d = out + "/dialog-";
+    CaptureModal(d + "exit.png", [&] { wizard.ConfirmExit(); });
+    CaptureModal(d + "refusal.png", [&] {
+        desktop.ShowMessage("\"Error ! Field can't be null\"", velk::MessageIcon::Exclamation,
+                            velk::MessageButtons::Ok);
+    });
+    CaptureModal(d + "stop.png", [&] {
+        desktop.ShowMessage("Create process failed, verify browser setting",
+                            velk::MessageIcon::Stop, velk::MessageButtons::Ok);
+    });
+    CaptureModal(d + "about.png", [&] { wizard.RunMenuCommand(velk::MenuCommand::About); });
+    CaptureModal(d + "browser.png",
+                 [&] { wizard.RunMenuCommand(velk::MenuCommand::ChangeBrowser); });
+    CaptureModal(d + "custom3d.png", [&] { velk::ShowCustom3dObjectsBox(wizard); });
+    CaptureModal(d + "open.png", [&] {
+        velk::FileDialogRequest request;
+        request.filters = {{"Image file", "*.jpg *.gif"}, {"All files", "*"}};
+        desktop.ChooseOpenFile(request);
+    });
+    CaptureModal(d + "colour.png", [&] { desktop.ChooseColour({255, 200, 0}); });
+    if (wizard.CurrentPageKind() == velk::PageKind::Publish) {
+        CaptureModal(d + "publish.png", [&] { wizard.NextStep(); });
+        CaptureModal(d + "save.png",
+                     [&] { wizard.RunMenuCommand(velk::MenuCommand::SaveAllFiles); });
     }
     return 0;
 }
