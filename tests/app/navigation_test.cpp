@@ -20,6 +20,11 @@ struct SequenceCase {
     std::vector<PageKind> pages;  // from the first page to where the steps stop
 };
 
+// Test lists show the case's name, not its bytes.
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<PageKind> Walk(std::string_view key, bool scrollText, Direction direction) {
     const PageKind first = direction == Direction::Forward ? K::AppletSelection : K::Publish;
     const PageKind last = direction == Direction::Forward ? K::Publish : K::AppletSelection;

@@ -71,6 +71,11 @@ struct Case {
     std::string diagnostics;
 };
 
+// Test lists show the case's name, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const std::string kNotJpeg = "Not a JPEG file\nExpected SOI marker first\n";
 const std::string kPrematureEof = "Premature EOF in JPEG file\n";
 const std::string kGarbage = "Warning: garbage data found in JPEG file\n";
