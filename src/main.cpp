@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
     // Any argument selects the command line: it never opens a window.
-    if (argc > 1) return velk::RunCommandLine(argc, argv);
+    if (argc > 1)
+        return velk::RunCommandLine(argc, argv);
 #ifdef VELK_WITH_GUI
     return velk::RunWizardApp(argc, argv);
 #else

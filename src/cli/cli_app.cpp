@@ -8,8 +8,9 @@
 namespace velk {
 
 int RunCommandLine(int argc, char** argv) {
-    CLI::App app{"Velk Java: configure and publish Java visual-effect applets.\n"
-                 "Without a command the wizard opens."};
+    CLI::App app{
+        "Velk Java: configure and publish Java visual-effect applets.\n"
+        "Without a command the wizard opens."};
     app.set_version_flag("--version", std::string("Velk Java ") + VELK_VERSION);
     app.require_subcommand(1);
 

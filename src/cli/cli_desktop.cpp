@@ -9,7 +9,8 @@ namespace velk {
 MessageAnswer CliDesktop::ShowMessage(std::string_view text, MessageIcon icon,
                                       MessageButtons buttons) {
     std::cerr << text << '\n';
-    if (icon == MessageIcon::Stop || icon == MessageIcon::Exclamation) ++errors_;
+    if (icon == MessageIcon::Stop || icon == MessageIcon::Exclamation)
+        ++errors_;
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
@@ -21,6 +22,8 @@ void CliDesktop::ShowInfoBox(const InfoBoxRequest& request, const std::function<
     std::cerr << request.message << request.linkText << '\n';
 }
 
-void CliDesktop::ShowAboutBox() { std::cout << "Velk Java " << VELK_VERSION << '\n'; }
+void CliDesktop::ShowAboutBox() {
+    std::cout << "Velk Java " << VELK_VERSION << '\n';
+}
 
 }  // namespace velk

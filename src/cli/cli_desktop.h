@@ -7,7 +7,7 @@ namespace velk {
 // The desktop of the command line: messages go to standard error, dialogs
 // are answered "cancel", questions "No".
 class CliDesktop : public Desktop {
-public:
+  public:
     MessageAnswer ShowMessage(std::string_view text, MessageIcon icon,
                               MessageButtons buttons) override;
     std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return {}; }
@@ -23,7 +23,7 @@ public:
     // How many messages with a stop or exclamation icon were shown.
     int ErrorCount() const { return errors_; }
 
-private:
+  private:
     int errors_ = 0;
 };
 

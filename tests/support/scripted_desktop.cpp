@@ -5,8 +5,10 @@ namespace velk::test {
 MessageAnswer ScriptedDesktop::ShowMessage(std::string_view text, MessageIcon icon,
                                            MessageButtons buttons) {
     messages.push_back({std::string(text), icon, buttons});
-    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    if (answers.empty()) return MessageAnswer::No;
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    if (answers.empty())
+        return MessageAnswer::No;
     const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;
@@ -14,7 +16,8 @@ MessageAnswer ScriptedDesktop::ShowMessage(std::string_view text, MessageIcon ic
 
 std::optional<std::string> ScriptedDesktop::ChooseOpenFile(const FileDialogRequest& request) {
     fileDialogs.push_back(request);
-    if (openFiles.empty()) return std::nullopt;
+    if (openFiles.empty())
+        return std::nullopt;
     auto answer = openFiles.front();
     openFiles.pop_front();
     return answer;
@@ -22,7 +25,8 @@ std::optional<std::string> ScriptedDesktop::ChooseOpenFile(const FileDialogReque
 
 std::vector<std::string> ScriptedDesktop::ChooseOpenFiles(const FileDialogRequest& request) {
     fileDialogs.push_back(request);
-    if (openFileLists.empty()) return {};
+    if (openFileLists.empty())
+        return {};
     auto answer = openFileLists.front();
     openFileLists.pop_front();
     return answer;
@@ -30,21 +34,24 @@ std::vector<std::string> ScriptedDesktop::ChooseOpenFiles(const FileDialogReques
 
 std::optional<std::string> ScriptedDesktop::ChooseSaveFile(const FileDialogRequest& request) {
     fileDialogs.push_back(request);
-    if (saveFiles.empty()) return std::nullopt;
+    if (saveFiles.empty())
+        return std::nullopt;
     auto answer = saveFiles.front();
     saveFiles.pop_front();
     return answer;
 }
 
 std::optional<Rgb> ScriptedDesktop::ChooseColour(const Rgb&) {
-    if (colours.empty()) return std::nullopt;
+    if (colours.empty())
+        return std::nullopt;
     auto answer = colours.front();
     colours.pop_front();
     return answer;
 }
 
 bool ScriptedDesktop::SetClipboardText(std::string_view text) {
-    if (!clipboardWorks) return false;
+    if (!clipboardWorks)
+        return false;
     clipboard = std::string(text);
     return true;
 }
@@ -58,7 +65,8 @@ bool ScriptedDesktop::StartProcess(const std::string& program,
 void ScriptedDesktop::ShowInfoBox(const InfoBoxRequest& request,
                                   const std::function<void()>& onLinkClicked) {
     infoBoxes.push_back(request);
-    if (clickInfoBoxLink && onLinkClicked) onLinkClicked();
+    if (clickInfoBoxLink && onLinkClicked)
+        onLinkClicked();
 }
 
 }  // namespace velk::test

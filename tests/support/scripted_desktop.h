@@ -12,7 +12,7 @@ namespace velk::test {
 // A desktop that records what core showed and answers from queues. An empty
 // queue answers as a cancel (dialogs) or No (questions).
 class ScriptedDesktop : public Desktop {
-public:
+  public:
     struct Message {
         std::string text;
         MessageIcon icon;

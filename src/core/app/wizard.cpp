@@ -47,7 +47,8 @@ void Wizard::ShowCurrentPage() {
 }
 
 void Wizard::NextStep() {
-    if (!page_->ValidateValues()) return;
+    if (!page_->ValidateValues())
+        return;
     page_->SaveValues();
     chrome_.previousEnabled = true;
     if (pageKind_ == PageKind::Publish) {
@@ -72,8 +73,10 @@ void Wizard::NextStep() {
 }
 
 void Wizard::PreviousStep() {
-    if (pageKind_ == PageKind::AppletSelection) return;
-    if (pageKind_ != PageKind::Velk3dScript && !page_->ValidateValues()) return;
+    if (pageKind_ == PageKind::AppletSelection)
+        return;
+    if (pageKind_ != PageKind::Velk3dScript && !page_->ValidateValues())
+        return;
     page_->SaveValues();
     chrome_.nextLabel = std::string(kNextLabel);
     pageKind_ = PreviousPageKind(pageKind_, appletKey_, scrollText_);
@@ -93,14 +96,17 @@ void Wizard::PreviousStep() {
 }
 
 void Wizard::DefaultValues() {
-    if (page_) page_->LoadValues(true);
+    if (page_)
+        page_->LoadValues(true);
 }
 
 void Wizard::Preview() {
-    if (!page_->ValidateValues()) return;
+    if (!page_->ValidateValues())
+        return;
     page_->SaveValues();
     // A page that could not be written is not worth showing (the user was told).
-    if (!WritePreviewPage(settings_, desktop_, installDir_, appletKey_)) return;
+    if (!WritePreviewPage(settings_, desktop_, installDir_, appletKey_))
+        return;
     ShowPageInBrowser(*this, PreviewPagePath(installDir_, appletKey_));
 }
 
@@ -110,14 +116,16 @@ bool Wizard::ConfirmExit() {
 }
 
 void Wizard::HandleEvent(const ControlEvent& event) {
-    if (page_) page_->HandleEvent(event);
+    if (page_)
+        page_->HandleEvent(event);
 }
 
 std::string Wizard::AppletForInfo() const {
     if (pageKind_ == PageKind::AppletSelection && page_) {
         // The key currently selected in the applet list.
         for (const Control& control : page_->Model().Controls()) {
-            if (control.kind == ControlKind::DropDown) return control.SelectedText();
+            if (control.kind == ControlKind::DropDown)
+                return control.SelectedText();
         }
     }
     return appletKey_;
@@ -147,27 +155,47 @@ bool Wizard::LaunchBrowser(const std::string& page) {
 }
 
 void Wizard::ChangeBrowser() {
-    if (!browserDialog_) return;
+    if (!browserDialog_)
+        return;
     const std::optional<std::string> chosen = browserDialog_(browser_, desktop_);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     settings_.WriteSetting(kApplicationSection, kBrowserKey, *chosen);
     browser_ = *chosen;
 }
 
 bool Wizard::RunMenuCommand(MenuCommand command) {
     switch (command) {
-        case MenuCommand::Exit: return ConfirmExit();
-        case MenuCommand::AppletInfo: OpenHelpText(AppletForInfo()); break;
-        case MenuCommand::Instructions: OpenHelpText("instruction"); break;
-        case MenuCommand::ScrolltextParameters: OpenHelpText("topic_scrtext"); break;
-        case MenuCommand::CompatibilityParameters: OpenHelpText("compat"); break;
-        case MenuCommand::Copyright: OpenHelpText("copyright"); break;
-        case MenuCommand::About: desktop_.ShowAboutBox(); break;
-        case MenuCommand::HomePage: ShowPageInBrowser(*this, MakerHomePage(installDir_)); break;
-        case MenuCommand::ChangeBrowser: ChangeBrowser(); break;
+        case MenuCommand::Exit:
+            return ConfirmExit();
+        case MenuCommand::AppletInfo:
+            OpenHelpText(AppletForInfo());
+            break;
+        case MenuCommand::Instructions:
+            OpenHelpText("instruction");
+            break;
+        case MenuCommand::ScrolltextParameters:
+            OpenHelpText("topic_scrtext");
+            break;
+        case MenuCommand::CompatibilityParameters:
+            OpenHelpText("compat");
+            break;
+        case MenuCommand::Copyright:
+            OpenHelpText("copyright");
+            break;
+        case MenuCommand::About:
+            desktop_.ShowAboutBox();
+            break;
+        case MenuCommand::HomePage:
+            ShowPageInBrowser(*this, MakerHomePage(installDir_));
+            break;
+        case MenuCommand::ChangeBrowser:
+            ChangeBrowser();
+            break;
         case MenuCommand::SaveAllFiles:
             // Only the publish page offers it.
-            if (chrome_.saveAllEnabled) SaveAllFiles(settings_, desktop_, installDir_, appletKey_);
+            if (chrome_.saveAllEnabled)
+                SaveAllFiles(settings_, desktop_, installDir_, appletKey_);
             break;
     }
     return false;

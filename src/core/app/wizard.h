@@ -16,7 +16,8 @@ namespace velk {
 inline constexpr std::string_view kAppletInfoMenuText = "A&pplet info";
 inline constexpr std::string_view kNextLabel = "&Next >";
 inline constexpr std::string_view kPublishLabel = "Publish";
-inline constexpr std::string_view kDefaultValuesTooltip = "Restore default value for current applet";
+inline constexpr std::string_view kDefaultValuesTooltip =
+    "Restore default value for current applet";
 
 // The wizard window's own controls, as the steps leave them.
 struct WizardChrome {
@@ -47,7 +48,7 @@ enum class MenuCommand {
 // The wizard window without its widgets: navigation state, the current page,
 // the buttons and menu states, and every command. The Qt window draws it.
 class Wizard : public PageContext {
-public:
+  public:
     Wizard(SettingsStore& settings, Desktop& desktop, std::string installDir);
     ~Wizard() override;
 
@@ -91,7 +92,7 @@ public:
     // "compat", "copyright", "instruction") or an applet key.
     bool OpenHelpText(const std::string& name);
 
-private:
+  private:
     void ShowCurrentPage();
     std::string AppletForInfo() const;
     void ChangeBrowser();

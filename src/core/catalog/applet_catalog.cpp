@@ -81,23 +81,29 @@ std::string JoinPath(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::span<const AppletInfo> AllApplets() { return kApplets; }
+std::span<const AppletInfo> AllApplets() {
+    return kApplets;
+}
 
 const AppletInfo* FindApplet(std::string_view key) {
     for (const AppletInfo& applet : kApplets) {
-        if (applet.key == key) return &applet;
+        if (applet.key == key)
+            return &applet;
     }
     return nullptr;
 }
 
 std::vector<std::string> SortedAppletKeys() {
     std::vector<std::string> keys;
-    for (const AppletInfo& applet : kApplets) keys.emplace_back(applet.key);
+    for (const AppletInfo& applet : kApplets)
+        keys.emplace_back(applet.key);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
-std::string HelpFolder(std::string_view installDir) { return JoinPath(installDir, "Applet"); }
+std::string HelpFolder(std::string_view installDir) {
+    return JoinPath(installDir, "Applet");
+}
 
 std::string AppletFolder(std::string_view installDir, std::string_view key) {
     const AppletInfo* applet = FindApplet(key);
@@ -131,6 +137,8 @@ std::string MainClassName(std::string_view key) {
     return std::string(applet ? applet->mainClass : std::string_view());
 }
 
-bool HasScrollText(std::string_view key) { return !ScrollTextFileName(key).empty(); }
+bool HasScrollText(std::string_view key) {
+    return !ScrollTextFileName(key).empty();
+}
 
 }  // namespace velk

@@ -11,11 +11,11 @@ namespace velk {
 
 // Everything the program knows about an applet apart from its parameters.
 struct AppletInfo {
-    std::string_view key;          // upper case; also its settings section
-    PageKind ownPage;              // for VELK3D the first of its two pages
-    std::string_view pageName;     // "FIRE page"
-    std::string_view folder;       // inside the applets folder
-    std::string_view mainClass;    // named in the applet tag
+    std::string_view key;        // upper case; also its settings section
+    PageKind ownPage;            // for VELK3D the first of its two pages
+    std::string_view pageName;   // "FIRE page"
+    std::string_view folder;     // inside the applets folder
+    std::string_view mainClass;  // named in the applet tag
     std::string_view demoPage;
     std::string_view scrollText;   // empty: no scroll text, no scroll-text page
     std::string_view infoText;     // empty: the key followed by ".TXT"

@@ -49,7 +49,7 @@ struct InfoBoxRequest {
 // Everything core asks of the desktop. The Qt front end implements it with
 // real dialogs, the command line with standard error, tests with a script.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // A modal message box titled with the application name.

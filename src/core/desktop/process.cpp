@@ -1,33 +1,38 @@
 #include "core/desktop/process.h"
 
 #include <spawn.h>
-#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 extern char** environ;
 
 namespace velk {
 
 bool StartDetachedProcess(const std::string& program, const std::vector<std::string>& args) {
-    if (program.empty()) return false;
+    if (program.empty())
+        return false;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     // A short-lived middle process makes the program a child of init, so no
     // zombie is left behind while we run.
     pid_t middle = ::fork();
-    if (middle < 0) return false;
+    if (middle < 0)
+        return false;
     if (middle == 0) {
         ::setsid();
         pid_t child = 0;
-        const int rc = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+        const int rc =
+            ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
         ::_exit(rc == 0 ? 0 : 1);
     }
     int status = 0;
     while (::waitpid(middle, &status, 0) < 0) {
-        if (errno != EINTR) return false;
+        if (errno != EINTR)
+            return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

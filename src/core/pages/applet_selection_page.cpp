@@ -9,7 +9,7 @@ namespace velk {
 namespace {
 
 class AppletSelectionPage : public PageBehaviour {
-public:
+  public:
     void Build(PageModel& model, PageContext&) override {
         model.Add(ControlKind::Picture, {}, kNoControl, 0).text = "banner";
         Control& prompt = model.Add(ControlKind::Label,
@@ -35,13 +35,15 @@ public:
 
         // Added in catalog order; the list is a sorted one.
         Control& applets = model.Get(list_);
-        for (const AppletInfo& applet : AllApplets()) applets.items.emplace_back(applet.key);
+        for (const AppletInfo& applet : AllApplets())
+            applets.items.emplace_back(applet.key);
         std::sort(applets.items.begin(), applets.items.end());
     }
 
     void Load(PageModel& model, PageContext& context, bool) override {
         const std::string last = context.Settings().ReadSetting(kApplicationSection, "LastApplet");
-        if (last.empty() || !model.SelectByPrefix(list_, last)) model.SelectExact(list_, "BUMP");
+        if (last.empty() || !model.SelectByPrefix(list_, last))
+            model.SelectExact(list_, "BUMP");
         UpdateAppletChoice(model, context);
     }
 
@@ -62,14 +64,14 @@ public:
             UpdateAppletChoice(model, context);
         } else if (event.id == appletPreview_ && event.type == ControlEvent::Type::Clicked) {
             const std::string key = model.Get(list_).SelectedText();
-            ShowPageInBrowser(context, AppletFolder(context.InstallDir(), key) + "/" +
-                                           DemoPageName(key));
+            ShowPageInBrowser(context,
+                              AppletFolder(context.InstallDir(), key) + "/" + DemoPageName(key));
         } else if (event.id == previewAll_ && event.type == ControlEvent::Type::Clicked) {
             ShowPageInBrowser(context, HelpFolder(context.InstallDir()) + "/index.html");
         }
     }
 
-private:
+  private:
     // Shows the selected applet's description and names the applet-info menu
     // entry after it.
     void UpdateAppletChoice(PageModel& model, PageContext& context) {

@@ -6,7 +6,7 @@ namespace {
 
 // Loads nothing, saves nothing, always valid.
 class BlankPage : public PageBehaviour {
-public:
+  public:
     void Build(PageModel&, PageContext&) override {}
     void Load(PageModel&, PageContext&, bool) override {}
     bool Validate(PageModel&, PageContext&) override { return true; }
@@ -16,6 +16,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<PageBehaviour> MakeBlankPage() { return std::make_unique<BlankPage>(); }
+std::unique_ptr<PageBehaviour> MakeBlankPage() {
+    return std::make_unique<BlankPage>();
+}
 
 }  // namespace velk

@@ -9,7 +9,7 @@ namespace velk {
 
 // What a page may ask of the wizard that hosts it.
 class PageContext {
-public:
+  public:
     virtual ~PageContext() = default;
 
     virtual SettingsStore& Settings() = 0;
