@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,10 +125,32 @@ PageView::PageView(const PageModel& model, EventSink sink, QWidget* parent)
     Sync();
 }
 
+PageView::~PageView() {
+    // The children go after this object: a box that loses the focus while
+    // being destroyed reports nothing.
+    closing_ = true;
+    for (const auto& [box, id] : boxes_)
+        box->removeEventFilter(this);
+}
+
 void PageView::Emit(const ControlEvent& event) {
-    if (syncing_)
+    if (syncing_ || closing_)
         return;
     sink_(event);
+}
+
+bool PageView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // A drop-down's popup, a context menu or another window leaves the
+        // box holding the page's focus: the user has not left it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto it = boxes_.find(watched);
+        if (it != boxes_.end() && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
+            Emit(MakeEvent(ControlEvent::Type::FocusLost, it->second));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageView::BuildChildren(ControlId parentId, QWidget* container) {
@@ -175,6 +198,7 @@ QWidget* PageView::Build(const Control& control, QWidget* parent) {
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 Emit(MakeEvent(ControlEvent::Type::TextEdited, id, FromQt(text)));
             });
+            WatchFocus(edit, id);
             input = edit;
             break;
         }
@@ -185,6 +209,7 @@ QWidget* PageView::Build(const Control& control, QWidget* parent) {
                 Emit(MakeEvent(ControlEvent::Type::TextEdited, id,
                                FromDisplayLines(edit->toPlainText())));
             });
+            WatchFocus(edit, id);
             input = edit;
             break;
         }
@@ -200,6 +225,8 @@ QWidget* PageView::Build(const Control& control, QWidget* parent) {
                 connect(combo, &QComboBox::editTextChanged, this, [this, id](const QString& text) {
                     Emit(MakeEvent(ControlEvent::Type::TextEdited, id, FromQt(text)));
                 });
+                // The typing line hands the focus to the list itself.
+                WatchFocus(combo, id);
             }
             input = combo;
             break;
@@ -278,6 +305,11 @@ QWidget* PageView::Build(const Control& control, QWidget* parent) {
     }
     cells_[id] = cell;
     return cell;
+}
+
+void PageView::WatchFocus(QWidget* box, ControlId id) {
+    boxes_[box] = id;
+    box->installEventFilter(this);
 }
 
 QWidget* PageView::WidgetFor(ControlId id) const {

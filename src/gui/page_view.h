@@ -16,23 +16,31 @@ class PageView : public QWidget {
     using EventSink = std::function<void(const ControlEvent&)>;
 
     PageView(const PageModel& model, EventSink sink, QWidget* parent = nullptr);
+    ~PageView() override;
 
     void Sync();
     // The widget that shows a control (for tests and focus).
     QWidget* WidgetFor(ControlId id) const;
 
+  protected:
+    // Reports a box that the focus leaves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QWidget* Build(const Control& control, QWidget* parent);
     void BuildChildren(ControlId parentId, QWidget* container);
     void SyncOne(const Control& control);
+    void WatchFocus(QWidget* box, ControlId id);
     void Emit(const ControlEvent& event);
 
     const PageModel& model_;
     EventSink sink_;
     std::unordered_map<ControlId, QWidget*> widgets_;  // the input widget of each control
     std::unordered_map<ControlId, QWidget*> cells_;    // what to show/hide (field + its label)
+    std::unordered_map<QObject*, ControlId> boxes_;    // widgets whose focus loss is reported
     int focusSerial_ = 0;
     bool syncing_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace velk

@@ -112,6 +112,41 @@ TEST_F(ImageListTest, RepeatedPicturesShareTheirLinkAndMessage) {
     EXPECT_EQ(model.Get(ids.link).text, "");
 }
 
+TEST_F(ImageListTest, TypedLinkAndMessageCountWhenTheirBoxIsLeft) {
+    settings.WriteSetting("CFADE", "Image_1", "a.jpg");
+    settings.WriteSetting("CFADE", "Link_1", "http://a");
+    settings.WriteSetting("CFADE", "StatusMsg_1", "old");
+    settings.WriteSetting("CFADE", "Image_2", "b.jpg");
+    ImageListEditor editor = Editor();
+    editor.Load(model, settings, "CFADE");
+    Select(editor, 0);
+
+    // Typed, not left: showing the picture again brings back what it had.
+    model.Get(ids.link).text = "http://typed";
+    model.Get(ids.status).text = "typed";
+    Select(editor, 0);
+    EXPECT_EQ(model.Get(ids.link).text, "http://a");
+    EXPECT_EQ(model.Get(ids.status).text, "old");
+
+    // Leaving one box stores that box only.
+    model.Get(ids.link).text = "http://typed";
+    model.Get(ids.status).text = "typed";
+    EXPECT_TRUE(editor.FieldLeft(model, ids.link));
+    editor.Save(model, settings, "CFADE");
+    EXPECT_EQ(Read("Link_1"), "http://typed");
+    EXPECT_EQ(Read("StatusMsg_1"), "old");
+    EXPECT_TRUE(editor.FieldLeft(model, ids.status));
+    editor.Save(model, settings, "CFADE");
+    EXPECT_EQ(Read("StatusMsg_1"), "typed");
+    EXPECT_EQ(Read("Link_2"), "");
+
+    // Other boxes, and lists without links, are none of the editor's.
+    EXPECT_FALSE(editor.FieldLeft(model, ids.flip));
+    EXPECT_FALSE(editor.FieldLeft(model, kNoControl));
+    ImageListEditor cube = Editor({.cubeFaces = true, .links = false});
+    EXPECT_FALSE(cube.FieldLeft(model, ids.link));
+}
+
 TEST_F(ImageListTest, ShorterListEndsWithAnEmptyImageAndLeavesLaterKeys) {
     for (int n = 1; n <= 5; ++n)
         settings.WriteSetting("CFADE", "Image_" + std::to_string(n), std::to_string(n) + ".jpg");

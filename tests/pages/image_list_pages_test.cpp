@@ -211,7 +211,9 @@ TEST_F(ImageListPagesTest, SelectedPictureLinkAndMessage) {
     EXPECT_TRUE(C("link").enabled);
     EXPECT_EQ(C("status").text, "Picture 2");
     Type("link", "http://example.com/two.html");
+    Leave("link");
     Type("status", "Second");
+    Leave("status");
     SelectRow(0);
     EXPECT_EQ(C("link").text, "");
     SelectRow(1);
@@ -227,6 +229,54 @@ TEST_F(ImageListPagesTest, SelectedPictureLinkAndMessage) {
     EXPECT_EQ(Read("CFADE", "Image_1"), "sample2.jpg");
     EXPECT_EQ(Read("CFADE", "Link_1"), "http://example.com/two.html");
     EXPECT_EQ(Read("CFADE", "Link_2"), "");
+}
+
+// The user may act elsewhere, or step away from the page by keyboard, with the
+// focus still in a box: what was typed there is applied first and not lost.
+TEST_F(ImageListPagesTest, TypedBoxCountsWhenTheUserMovesOnWithoutLeavingIt) {
+    struct Case {
+        const char* name;
+        PageKind kind;
+        const char* key;
+        int row;  // the picture selected first; -1 none
+        const char* box;
+        const char* text;
+        const char* savedKey;
+        const char* saved;
+    } cases[] = {
+        {"link", PageKind::Cfade, "CFADE", 1, "link", "http://x", "Link_2", "http://x"},
+        {"status", PageKind::Mosaic, "MOSAIC", 0, "status", "typed", "StatusMsg_1", "typed"},
+        {"extra height", PageKind::Bookflip, "BOOKFLIP", -1, "extraHeight", "30", "Height", "230"},
+        {"tiles", PageKind::Mosaic, "MOSAIC", -1, "tilesHeight", "5", "Height", "152"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.kind, c.key);
+        if (c.row >= 0)
+            SelectRow(c.row);
+        Type(c.box, c.text);
+        EXPECT_EQ(Refusal(), "");
+        page->SaveValues();
+        EXPECT_EQ(Read(c.key, c.savedKey), c.saved);
+    }
+
+    // Another picture chosen while the link box still holds the focus: the
+    // link belongs to the picture it was typed for.
+    Open(PageKind::Cfade, "CFADE");
+    SelectRow(1);
+    Type("link", "http://two");
+    SelectRow(0);
+    EXPECT_EQ(C("link").text, "");
+    SelectRow(1);
+    EXPECT_EQ(C("link").text, "http://two");
+
+    // Default values replace what was typed; nothing of it is applied later.
+    Open(PageKind::Bookflip, "BOOKFLIP");
+    Type("extraHeight", "30");
+    page->LoadValues(true);
+    const std::string height = C("height").text;
+    EXPECT_EQ(Refusal(), "");
+    EXPECT_EQ(C("height").text, height);
 }
 
 TEST_F(ImageListPagesTest, AddedPicturesSetTheSizeAtTheResolution) {
@@ -255,13 +305,22 @@ TEST_F(ImageListPagesTest, BookflipExtraHeight) {
     EXPECT_EQ(Size(), "320x220");
     EXPECT_TRUE(C("backColour").enabled);
     EXPECT_EQ(C("flip").SelectedText(), "IN -> up-right");
+    // The colour follows every change; the height waits until the box is left.
     Type("extraHeight", "0");
-    EXPECT_EQ(C("height").text, "200");
     EXPECT_FALSE(C("backColour").enabled);
+    EXPECT_EQ(C("height").text, "220");
+    Leave("extraHeight");
+    EXPECT_EQ(C("height").text, "200");
+    Type("extraHeight", "3");
     Type("extraHeight", "30");
-    EXPECT_EQ(C("height").text, "230");
     EXPECT_TRUE(C("backColour").enabled);
+    EXPECT_EQ(C("height").text, "200");
+    Leave("extraHeight");
+    EXPECT_EQ(C("height").text, "230");
+    Leave("extraHeight");  // left again without typing
+    EXPECT_EQ(C("height").text, "230");
     Type("extraHeight", "10");
+    Leave("extraHeight");
     EXPECT_EQ(C("height").text, "210");
 
     // The resolution scales the pictures' part only.
@@ -297,28 +356,36 @@ TEST_F(ImageListPagesTest, MosaicSizeFollowsTheTiles) {
     Open(PageKind::Mosaic, "MOSAIC");  // 200 x 140 pictures, 8 x 6 tiles
     EXPECT_EQ(Size(), "208x150");
     Type("tilesHeight", "5");
+    EXPECT_EQ(Size(), "208x150");  // not while typing
+    Leave("tilesHeight");
     EXPECT_EQ(Size(), "208x152");
     while (!Rows().empty()) {
         SelectRow(0);
         Click("remove");
     }
-    Type("tilesWidth", "1");
-    Type("tilesHeight", "1");
+    auto enter = [&](std::string_view box, std::string_view tiles) {
+        Type(box, tiles);
+        Leave(box);
+    };
+    enter("tilesWidth", "1");
+    enter("tilesHeight", "1");
     EXPECT_EQ(Size(), "208x152");  // no picture to size from
     AddPictures({Picture("square.jpg", 100, 100), Picture("other.jpg", 100, 100)});
     EXPECT_EQ(Size(), "126x126");
     Choose("res", "2");
     EXPECT_EQ(Size(), "252x252");
-    Type("tilesWidth", "0");  // counts as one tile
+    enter("tilesWidth", "0");  // counts as one tile
     EXPECT_EQ(Size(), "252x252");
     Type("tilesWidth", "8");
+    EXPECT_EQ(C("width").text, "252");
+    Leave("tilesWidth");
     EXPECT_EQ(C("width").text, "208");  // 100 + 2 x 2, twice
 
     // Without its first picture the size stays, and nobody is told.
     std::filesystem::remove(std::filesystem::path(AppletFolder(installDir, "MOSAIC")) /
                             "square.jpg");
     desktop.messages.clear();
-    Type("tilesWidth", "1");
+    enter("tilesWidth", "1");
     EXPECT_EQ(C("width").text, "208");
     EXPECT_TRUE(desktop.messages.empty());
 }
@@ -330,7 +397,8 @@ TEST_F(ImageListPagesTest, MosaicTilesAgainstTheWidth) {
         SCOPED_TRACE(tiles);
         Open(PageKind::Mosaic, "MOSAIC");
         Type("tilesWidth", tiles);
-        C("width").text = "320";  // typing tiles recomputed it from the picture
+        Leave("tilesWidth");
+        C("width").text = "320";  // leaving the tiles recomputed it from the picture
         EXPECT_EQ(Refusal(),
                   std::string_view(tiles) == "106"
                       ? ""

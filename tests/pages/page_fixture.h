@@ -103,6 +103,8 @@ class PageFixture : public ::testing::Test {
     void Type(std::string_view name, std::string_view text) {
         Send(ControlEvent::Type::TextEdited, name, std::string(text));
     }
+    // The focus moves from the box to another control.
+    void Leave(std::string_view name) { Send(ControlEvent::Type::FocusLost, name); }
     void Tick(std::string_view name, bool checked) {
         Send(ControlEvent::Type::Toggled, name, {}, -1, checked);
     }

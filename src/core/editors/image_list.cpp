@@ -287,6 +287,20 @@ void ImageListEditor::StoreImageStatus(const PageModel& model) {
         messages_[*name] = model.Get(ids_.status).text;
 }
 
+bool ImageListEditor::FieldLeft(const PageModel& model, ControlId box) {
+    if (!style_.links || box == kNoControl)
+        return false;
+    if (box == ids_.link) {
+        StoreImageLink(model);
+        return true;
+    }
+    if (box == ids_.status) {
+        StoreImageStatus(model);
+        return true;
+    }
+    return false;
+}
+
 void ImageListEditor::StoreFlipMode(const PageModel& model) {
     if (const std::string* name = Selected(model); name && ids_.flip != kNoControl)
         flips_[*name] = model.Get(ids_.flip).SelectedText();

@@ -93,6 +93,10 @@ class ImageListEditor {
     void StoreImageLink(const PageModel& model);
     void StoreImageStatus(const PageModel& model);
     void StoreFlipMode(const PageModel& model);
+    // The user left the link or the message box: what it holds becomes the
+    // selected picture's (typing alone stores nothing). False for any other
+    // box.
+    bool FieldLeft(const PageModel& model, ControlId box);
 
     int Count(const PageModel& model) const;
     // The first picture's size read from appletFolder without telling the

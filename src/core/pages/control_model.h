@@ -98,9 +98,11 @@ private:
     int focusSerial_ = 0;
 };
 
-// What the user did with a control.
+// What the user did with a control. FocusLost: the keyboard focus left an
+// edit box, a multi-line box or an editable list for another control of the
+// page (once per leaving, also when nothing was typed).
 struct ControlEvent {
-    enum class Type { TextEdited, Clicked, Toggled, SelectionChanged, SpinUp, SpinDown };
+    enum class Type { TextEdited, Clicked, Toggled, SelectionChanged, SpinUp, SpinDown, FocusLost };
     Type type = Type::Clicked;
     ControlId id = kNoControl;
     std::string text;  // TextEdited; typed text of an editable list

@@ -271,14 +271,12 @@ class ImageListPage : public TablePage {
             return;
         if (id == Id("list")) {
             editor_->ShowSelectedImage(Model());
-        } else if (id == Id("link")) {
-            editor_->StoreImageLink(Model());
-        } else if (id == Id("status")) {
-            editor_->StoreImageStatus(Model());
         } else if (id == Id("flip")) {
             editor_->StoreFlipMode(Model());
         }
     }
+    // A link or message counts once the user leaves its box.
+    void OnFocusLost(ControlId id) override { editor_->FieldLeft(Model(), id); }
     void OnClicked(ControlId id) override {
         if (id == Id("add")) {
             if (const auto last = editor_->AddImages(Model(), Context().GetDesktop(), Folder()))
@@ -330,17 +328,21 @@ class BookflipPage : public ImageListPage {
         Ctl("flip").selected = 0;
     }
     void OnChanged(ControlId id) override {
-        if (id == Id("extraHeight")) {
-            const int extra = ExtraHeight();
-            if (!Loading()) {
-                Control& height = Ctl("height");
-                height.text =
-                    std::to_string(static_cast<long>(ToInt(height.text)) + extra - appliedExtra_);
-            }
-            appliedExtra_ = extra;
+        // The loaded extra height is already part of the loaded height.
+        if (id == Id("extraHeight") && Loading())
+            appliedExtra_ = ExtraHeight();
+        ImageListPage::OnChanged(id);
+    }
+    // The height takes the new extra height once the user leaves its box.
+    void OnFocusLost(ControlId id) override {
+        if (id != Id("extraHeight")) {
+            ImageListPage::OnFocusLost(id);
             return;
         }
-        ImageListPage::OnChanged(id);
+        const int extra = ExtraHeight();
+        Control& height = Ctl("height");
+        height.text = std::to_string(static_cast<long>(ToInt(height.text)) + extra - appliedExtra_);
+        appliedExtra_ = extra;
     }
     void ApplyResolution() override {
         Control& height = Ctl("height");
@@ -361,12 +363,13 @@ class MosaicPage : public ImageListPage {
     MosaicPage() : ImageListPage(kMosaicPage, {}) {}
 
   protected:
-    void OnChanged(ControlId id) override {
-        if ((id == Id("tilesWidth") || id == Id("tilesHeight")) && !Loading()) {
+    // The size follows the tile counts once the user leaves their boxes.
+    void OnFocusLost(ControlId id) override {
+        if (id == Id("tilesWidth") || id == Id("tilesHeight")) {
             UpdateMosaicSize();
             return;
         }
-        ImageListPage::OnChanged(id);
+        ImageListPage::OnFocusLost(id);
     }
     void AfterSizeFromPictures() override { UpdateMosaicSize(); }
     bool CustomCheck(const CheckSpec& check) override {

@@ -116,6 +116,8 @@ void TablePage::Load(PageModel& model, PageContext& context, bool fromDefaults) 
         if (fromDefaults)
             section += kDefaultsSuffix;
     }
+    // What was typed is replaced; nothing of it is to be applied any more.
+    typing_ = kNoControl;
     loading_ = true;
     BeforeLoad(section);
     // The scroll-text switch comes after every other key.
@@ -216,6 +218,9 @@ bool TablePage::Refuse(ControlId id, std::string_view message) {
 bool TablePage::Validate(PageModel& model, PageContext& context) {
     model_ = &model;
     context_ = &context;
+    // A step taken from the keyboard leaves the focus in the box; what was
+    // typed there still counts.
+    FinishTyping();
     for (const CheckSpec& check : table_.checks) {
         if (!RunCheck(check))
             return false;
@@ -302,6 +307,7 @@ bool TablePage::RunCheck(const CheckSpec& check) {
 void TablePage::Save(PageModel& model, PageContext& context) {
     model_ = &model;
     context_ = &context;
+    FinishTyping();
     const std::string section =
         table_.section == SectionKind::Application ? std::string(kApplicationSection) : AppletKey();
     for (int pass = 0; pass < 2; ++pass) {
@@ -375,8 +381,19 @@ void TablePage::HandleEvent(PageModel& model, PageContext& context, const Contro
     context_ = &context;
     if (!model.Has(event.id))
         return;
+    if (event.type == ControlEvent::Type::FocusLost) {
+        if (typing_ == event.id)
+            typing_ = kNoControl;
+        OnFocusLost(event.id);
+        return;
+    }
+    // Acting on another control means the user is done with the box.
+    if (typing_ != event.id)
+        FinishTyping();
     Control& control = model.Get(event.id);
     switch (event.type) {
+        case ControlEvent::Type::FocusLost:
+            break;
         case ControlEvent::Type::TextEdited:
             if (control.kind == ControlKind::DropDown) {
                 if (!control.editable)
@@ -395,6 +412,7 @@ void TablePage::HandleEvent(PageModel& model, PageContext& context, const Contro
             } else {
                 return;
             }
+            typing_ = event.id;
             Changed(event.id);
             break;
         case ControlEvent::Type::Toggled:
@@ -476,6 +494,13 @@ void TablePage::HandleEvent(PageModel& model, PageContext& context, const Contro
             break;
         }
     }
+}
+
+void TablePage::FinishTyping() {
+    const ControlId box = typing_;
+    typing_ = kNoControl;
+    if (box != kNoControl && model_->Has(box))
+        OnFocusLost(box);
 }
 
 void TablePage::Changed(ControlId id) {
@@ -657,8 +682,8 @@ std::optional<bool> TablePage::PickedSizeFits(const PickerRule& rule, int w, int
             const ControlId other = Id(rule.other);
             if (other == kNoControl || model_->Get(other).text.empty())
                 return true;
-            const std::string path = AppletFolder(context_->InstallDir(), AppletKey()) + "/" +
-                                     model_->Get(other).text;
+            const std::string path =
+                AppletFolder(context_->InstallDir(), AppletKey()) + "/" + model_->Get(other).text;
             std::string extension;
             int ow = 0;
             int oh = 0;

@@ -43,6 +43,10 @@ class TablePage : public PageBehaviour {
     virtual void OnChanged(ControlId) {}
     // After every field has been loaded.
     virtual void OnLoaded() {}
+    // The focus left a box: the rules that wait for the user to be done
+    // with it. Also run for a box typed into when the user acts on another
+    // control, or steps away from the page, before the box was left.
+    virtual void OnFocusLost(ControlId) {}
     // A button that no table rule handles.
     virtual void OnClicked(ControlId) {}
     // The page's own checks after the table's, before the common ones.
@@ -76,6 +80,8 @@ class TablePage : public PageBehaviour {
     void Changed(ControlId id);
 
   private:
+    // Runs the leaving rules of a box typed into and not yet left.
+    void FinishTyping();
     void LoadField(const FieldSpec& spec, ControlId id, std::string_view section);
     void SaveField(const FieldSpec& spec, ControlId id, std::string_view section);
     bool RunCheck(const CheckSpec& check);
@@ -92,6 +98,8 @@ class TablePage : public PageBehaviour {
     PageContext* context_ = nullptr;
     bool loading_ = false;
     int keptResolution_ = 0;
+    // The box typed into since the focus last left it.
+    ControlId typing_ = kNoControl;
 };
 
 // A page made of its table alone.
