@@ -471,12 +471,13 @@ TEST_F(SurfacePickerTest, FlagloadTakes50By33Only) {
 
 TEST_F(SurfacePickerTest, VoxelLandMapIs256Square) {
     Open(PageKind::Voxel, "VOXEL");
-    Pick("browse", Picture("map.gif", 128, 128));
+    EXPECT_EQ(C("image").text, "map.gif");  // the shipped land map
+    Pick("browse", Picture("land.gif", 128, 128));
     EXPECT_EQ(Shown(), "Error ! The image size must be 256*256");
-    EXPECT_EQ(C("image").text, "");
-    Pick("browse", Picture("map.gif", 256, 256));
-    EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("image").text, "map.gif");
+    Pick("browse", Picture("land.gif", 256, 256));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(C("image").text, "land.gif");
     EXPECT_EQ(Size(), "320x200");
 }
 
