@@ -7,7 +7,8 @@
 namespace velk {
 
 std::string Control::SelectedText() const {
-    if (selected >= 0 && selected < static_cast<int>(items.size())) return items[selected];
+    if (selected >= 0 && selected < static_cast<int>(items.size()))
+        return items[selected];
     return editable ? text : std::string();
 }
 
@@ -23,12 +24,14 @@ Control& PageModel::Add(ControlKind kind, std::string caption, ControlId parent,
 }
 
 Control& PageModel::Get(ControlId id) {
-    if (!Has(id)) throw std::out_of_range("no such control");
+    if (!Has(id))
+        throw std::out_of_range("no such control");
     return controls_[static_cast<size_t>(id)];
 }
 
 const Control& PageModel::Get(ControlId id) const {
-    if (!Has(id)) throw std::out_of_range("no such control");
+    if (!Has(id))
+        throw std::out_of_range("no such control");
     return controls_[static_cast<size_t>(id)];
 }
 
@@ -45,7 +48,8 @@ bool PageModel::SelectByPrefix(ControlId id, std::string_view text) {
     for (size_t i = 0; i < control.items.size(); ++i) {
         if (StartsWithIgnoreCase(control.items[i], text)) {
             control.selected = static_cast<int>(i);
-            if (control.editable) control.text = control.items[i];
+            if (control.editable)
+                control.text = control.items[i];
             return true;
         }
     }
@@ -57,7 +61,8 @@ bool PageModel::SelectExact(ControlId id, std::string_view text) {
     for (size_t i = 0; i < control.items.size(); ++i) {
         if (control.items[i] == text) {
             control.selected = static_cast<int>(i);
-            if (control.editable) control.text = control.items[i];
+            if (control.editable)
+                control.text = control.items[i];
             return true;
         }
     }

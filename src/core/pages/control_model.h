@@ -68,7 +68,7 @@ struct Control {
 
 // All controls of one page, in creation order, plus the requested focus.
 class PageModel {
-public:
+  public:
     // Adds a control and returns a reference to fill in; ids are given in order.
     Control& Add(ControlKind kind, std::string caption = {}, ControlId parent = kNoControl,
                  int row = 0);
@@ -76,7 +76,9 @@ public:
     Control& Get(ControlId id);
     const Control& Get(ControlId id) const;
     const std::vector<Control>& Controls() const { return controls_; }
-    bool Has(ControlId id) const { return id >= 0 && id < static_cast<ControlId>(controls_.size()); }
+    bool Has(ControlId id) const {
+        return id >= 0 && id < static_cast<ControlId>(controls_.size());
+    }
 
     // Puts a text into an edit box as a user would type it: cut to the box's
     // input limit.
@@ -92,7 +94,7 @@ public:
     // Grows with every focus request, so the view moves the focus once per request.
     int FocusSerial() const { return focusSerial_; }
 
-private:
+  private:
     std::vector<Control> controls_;
     ControlId focus_ = kNoControl;
     int focusSerial_ = 0;
@@ -105,8 +107,8 @@ struct ControlEvent {
     enum class Type { TextEdited, Clicked, Toggled, SelectionChanged, SpinUp, SpinDown, FocusLost };
     Type type = Type::Clicked;
     ControlId id = kNoControl;
-    std::string text;  // TextEdited; typed text of an editable list
-    int index = -1;    // SelectionChanged
+    std::string text;      // TextEdited; typed text of an editable list
+    int index = -1;        // SelectionChanged
     bool checked = false;  // Toggled
 };
 
