@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cctype>
 #include <filesystem>
+#include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/settings/ini_document.h"
 #include "pages/page_fixture.h"
 
 namespace velk::test {
@@ -24,6 +28,37 @@ inline std::string JpegBytes(int width, int height) {
                   width & 255, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xD9})
         bytes += static_cast<char>(v);
     return bytes;
+}
+
+// One row of a page's checks: values set on the shipped page, then the
+// refusal ("" passes) and the control that gets the focus.
+struct CheckCase {
+    const char* name;
+    PageKind kind;
+    const char* key;
+    std::vector<std::pair<const char*, const char*>> values;
+    const char* message;
+    const char* focus;
+};
+
+// The keys of the applet's defaults section in its settings file, in their
+// order.
+inline std::vector<std::string> DefaultKeysOf(std::string_view key) {
+    std::string name(key);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::istringstream lines(
+        ReadFile(std::filesystem::path(VELK_SOURCE_DATA_DIR) / "settings" / (name + ".ini")));
+    std::vector<std::string> keys;
+    std::string line;
+    bool inDefaults = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("["))
+            inDefaults = line == "[" + std::string(key) + "_DEF]";
+        else if (inDefaults && line.find('=') != std::string::npos)
+            keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
 }
 
 // An applet page on the shipped settings, with pictures made on demand.
@@ -72,17 +107,40 @@ class EffectPageFixture : public PageFixture {
         return desktop.messages.empty() ? std::string() : desktop.messages.back().text;
     }
     std::string Size() { return C("width").text + "x" + C("height").text; }
-};
 
-// One row of a page's checks: values set on the shipped page, then the
-// refusal ("" passes) and the control that gets the focus.
-struct CheckCase {
-    const char* name;
-    PageKind kind;
-    const char* key;
-    std::vector<std::pair<const char*, const char*>> values;
-    const char* message;
-    const char* focus;
+    // Each case on a freshly opened page: its values set, then the refusal
+    // and, when one is named, the control that gets the focus.
+    void ExpectChecks(std::span<const CheckCase> cases) {
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Open(c.kind, c.key);
+            for (const auto& [name, value] : c.values)
+                Set(name, value);
+            EXPECT_EQ(Refusal(), c.message);
+            if (*c.focus) {
+                EXPECT_EQ(Focus(), IdOf(c.focus));
+            }
+        }
+    }
+
+    // Each applet's section ships as a copy of its defaults section, and
+    // saving every page from the defaults writes back the same values.
+    void ExpectSectionsStartAsCopiesAndSurviveASave(std::span<const std::string_view> applets) {
+        const IniDocument shipped = IniDocument::Parse(
+            ReadFile(std::filesystem::path(VELK_STAGED_DATA_DIR) / "appletw.ini"));
+        for (std::string_view key : applets) {
+            SCOPED_TRACE(key);
+            const std::string defaults = std::string(key) + "_DEF";
+            const std::vector<std::string> keys = DefaultKeysOf(key);
+            ASSERT_GT(keys.size(), 10u);
+            for (const std::string& name : keys)
+                EXPECT_EQ(shipped.Find(key, name), shipped.Find(defaults, name)) << name;
+            SaveSequenceFromDefaults(key);
+            const IniDocument saved = IniDocument::Parse(ReadFile(dir / "appletw.ini"));
+            for (const std::string& name : keys)
+                EXPECT_EQ(saved.Find(key, name), shipped.Find(defaults, name)) << name;
+        }
+    }
 };
 
 }  // namespace velk::test

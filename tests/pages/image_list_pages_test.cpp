@@ -139,16 +139,7 @@ TEST_F(ImageListPagesTest, ChecksInOrder) {
          kEmpty,
          "pongPause"},
     };
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(c.kind, c.key);
-        for (const auto& [name, value] : c.values)
-            Set(name, value);
-        EXPECT_EQ(Refusal(), c.message);
-        if (*c.focus) {
-            EXPECT_EQ(Focus(), IdOf(c.focus));
-        }
-    }
+    ExpectChecks(cases);
 }
 
 TEST_F(ImageListPagesTest, TooFewPicturesAreRefusedAtTheAddButton) {

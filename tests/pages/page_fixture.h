@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/app/navigation.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/pages/page_context.h"
 #include "core/pages/parameter_page.h"
@@ -140,6 +142,46 @@ class PageFixture : public ::testing::Test {
         return desktop.messages.back().text;
     }
     ControlId Focus() const { return page->Model().FocusRequest(); }
+
+    // The pages "Next" walks through from the own page to the publish page.
+    std::vector<PageKind> Sequence(std::string_view key) {
+        std::vector<PageKind> kinds;
+        const bool scrollText = HasScrollText(key);
+        PageKind kind = NextPageKind(PageKind::AppletSelection, key, scrollText);
+        while (kind != PageKind::Publish) {
+            kinds.push_back(kind);
+            kind = NextPageKind(kind, key, scrollText);
+        }
+        return kinds;
+    }
+
+    // Every page of key's sequence passes its checks on the stored values
+    // (when validateOnOpen) and again after loading the defaults, which shows
+    // no message; the scroll text flag ends as the applet has it (an applet
+    // without a scroll text leaves it off).
+    void ExpectSequenceAcceptsDefaults(std::string_view key, bool validateOnOpen = true) {
+        context.scrollText = false;
+        for (PageKind kind : Sequence(key)) {
+            SCOPED_TRACE(std::string(key) + ", " + std::string(PageKindName(kind)));
+            Open(kind, key);
+            if (validateOnOpen) {
+                EXPECT_EQ(Refusal(), "");
+            }
+            page->LoadValues(true);
+            EXPECT_TRUE(desktop.messages.empty());
+            EXPECT_EQ(Refusal(), "");
+        }
+        EXPECT_EQ(context.scrollText, HasScrollText(key)) << key;
+    }
+
+    // Loads the defaults into every page of key's sequence and saves them.
+    void SaveSequenceFromDefaults(std::string_view key) {
+        for (PageKind kind : Sequence(key)) {
+            Open(kind, key);
+            page->LoadValues(true);
+            page->SaveValues();
+        }
+    }
 
     TempDir dir;
     std::string installDir;

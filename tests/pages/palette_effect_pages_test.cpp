@@ -1,40 +1,17 @@
-#include "pages/page_fixture.h"
+#include "pages/effect_page_support.h"
 
 namespace velk {
 namespace {
 
-using test::PageFixture;
+using test::CheckCase;
+using test::EffectPageFixture;
 using test::ReadFile;
 using test::WriteFile;
 
 constexpr const char* kEmpty = "\"Error ! Field can't be null\"";
 constexpr const char* kInvalid = "Error ! Invalid value";
 
-class PaletteEffectPagesTest : public PageFixture {
-  protected:
-    PaletteEffectPagesTest() { InstallShippedData(); }
-
-    // Lists by item, check boxes by "YES"/"NO", boxes as typed.
-    void Set(std::string_view name, std::string_view value) {
-        const Control& control = C(name);
-        if (control.kind == ControlKind::DropDown && !control.editable) {
-            Choose(name, value);
-        } else if (control.kind == ControlKind::CheckBox) {
-            Tick(name, value == "YES");
-        } else {
-            Type(name, value);
-        }
-    }
-};
-
-struct CheckCase {
-    const char* name;
-    PageKind kind;
-    const char* key;
-    std::vector<std::pair<const char*, const char*>> values;
-    const char* message;  // "" passes
-    const char* focus;
-};
+class PaletteEffectPagesTest : public EffectPageFixture {};
 
 TEST_F(PaletteEffectPagesTest, ChecksInOrder) {
     const CheckCase cases[] = {
@@ -168,16 +145,7 @@ TEST_F(PaletteEffectPagesTest, ChecksInOrder) {
         {"hue 0", PageKind::Huerot, "HUEROT", {{"hueShift", "0"}}, "", ""},
         {"hue empty", PageKind::Huerot, "HUEROT", {{"hueShift", ""}}, kEmpty, "hueShift"},
     };
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(c.kind, c.key);
-        for (const auto& [name, value] : c.values)
-            Set(name, value);
-        EXPECT_EQ(Refusal(), c.message);
-        if (*c.focus) {
-            EXPECT_EQ(Focus(), IdOf(c.focus));
-        }
-    }
+    ExpectChecks(cases);
 }
 
 TEST_F(PaletteEffectPagesTest, StoredValuesOutsideTheRangesAreRefused) {

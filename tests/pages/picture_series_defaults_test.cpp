@@ -4,58 +4,22 @@
 // applet and agree with the stored sizes; and the VELK3D sequence in the
 // wizard.
 
-#include <cctype>
-#include <sstream>
-
-#include "core/app/navigation.h"
 #include "core/app/wizard.h"
 #include "core/editors/image_list.h"
 #include "core/imaging/image_size.h"
 #include "core/markup/applet_markup.h"
-#include "core/settings/ini_document.h"
 #include "pages/effect_page_support.h"
 
 namespace velk {
 namespace {
 
 using test::EffectPageFixture;
-using test::ReadFile;
 
 constexpr std::string_view kApplets[] = {"CFADE",    "BOOKFLIP", "MOSAIC",
                                          "CUBEMENU", "BLUR",     "VELK3D"};
 
 class PictureSeriesDefaultsTest : public EffectPageFixture {
   protected:
-    std::vector<PageKind> Sequence(std::string_view key) {
-        std::vector<PageKind> kinds;
-        const bool scrollText = HasScrollText(key);
-        PageKind kind = NextPageKind(PageKind::AppletSelection, key, scrollText);
-        while (kind != PageKind::Publish) {
-            kinds.push_back(kind);
-            kind = NextPageKind(kind, key, scrollText);
-        }
-        return kinds;
-    }
-
-    // The keys of the applet's defaults section in its settings file.
-    static std::vector<std::string> KeysOf(std::string_view key) {
-        std::string name(key);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        std::istringstream lines(
-            ReadFile(std::filesystem::path(VELK_SOURCE_DATA_DIR) / "settings" / (name + ".ini")));
-        std::vector<std::string> keys;
-        std::string line;
-        bool inDefaults = false;
-        while (std::getline(lines, line)) {
-            if (line.starts_with("["))
-                inDefaults = line == "[" + std::string(key) + "_DEF]";
-            else if (inDefaults && line.find('=') != std::string::npos)
-                keys.push_back(line.substr(0, line.find('=')));
-        }
-        return keys;
-    }
-
     // The size of a picture shipped in the applet's folder.
     PictureSize Shipped(std::string_view folder, const std::string& name) {
         const std::string path =
@@ -75,39 +39,13 @@ class PictureSeriesDefaultsTest : public EffectPageFixture {
 
 TEST_F(PictureSeriesDefaultsTest, EveryPageOfTheSequenceAcceptsTheDefaults) {
     for (std::string_view key : kApplets) {
-        context.scrollText = false;
-        for (PageKind kind : Sequence(key)) {
-            SCOPED_TRACE(std::string(key) + ", " + std::string(PageKindName(kind)));
-            Open(kind, key);
-            EXPECT_EQ(Refusal(), "");
-            page->LoadValues(true);
-            EXPECT_TRUE(desktop.messages.empty());
-            EXPECT_EQ(Refusal(), "");
-        }
-        EXPECT_EQ(context.scrollText, HasScrollText(key)) << key;
+        ExpectSequenceAcceptsDefaults(key);
         EXPECT_FALSE(BuildAppletMarkup(settings, key).empty()) << key;
     }
 }
 
 TEST_F(PictureSeriesDefaultsTest, SectionsStartAsCopiesAndSurviveASave) {
-    const IniDocument shipped =
-        IniDocument::Parse(ReadFile(std::filesystem::path(VELK_STAGED_DATA_DIR) / "appletw.ini"));
-    for (std::string_view key : kApplets) {
-        SCOPED_TRACE(key);
-        const std::string defaults = std::string(key) + "_DEF";
-        const std::vector<std::string> keys = KeysOf(key);
-        ASSERT_GT(keys.size(), 10u);
-        for (const std::string& name : keys)
-            EXPECT_EQ(shipped.Find(key, name), shipped.Find(defaults, name)) << name;
-        for (PageKind kind : Sequence(key)) {
-            Open(kind, key);
-            page->LoadValues(true);
-            page->SaveValues();
-        }
-        const IniDocument saved = IniDocument::Parse(ReadFile(dir / "appletw.ini"));
-        for (const std::string& name : keys)
-            EXPECT_EQ(saved.Find(key, name), shipped.Find(defaults, name)) << name;
-    }
+    ExpectSectionsStartAsCopiesAndSurviveASave(kApplets);
 }
 
 TEST_F(PictureSeriesDefaultsTest, ShippedPicturesAgreeWithTheSizes) {

@@ -2,7 +2,6 @@
 // sequences accepts its defaults, and each applet section starts as a copy
 // of its defaults section.
 
-#include "core/app/navigation.h"
 #include "core/markup/applet_markup.h"
 #include "core/markup/preview_page.h"
 #include "core/settings/ini_document.h"
@@ -20,30 +19,13 @@ constexpr std::string_view kPaletteEffectApplets[] = {"FIRE",   "PLASMA",   "BLO
 class ShippedDefaultsTest : public PageFixture {
   protected:
     ShippedDefaultsTest() { InstallShippedData(); }
-
-    // The pages "Next" walks through from the own page to the publish page.
-    std::vector<PageKind> Sequence(std::string_view key, bool scrollText) {
-        std::vector<PageKind> kinds;
-        PageKind kind = NextPageKind(PageKind::AppletSelection, key, scrollText);
-        while (kind != PageKind::Publish) {
-            kinds.push_back(kind);
-            kind = NextPageKind(kind, key, scrollText);
-        }
-        return kinds;
-    }
 };
 
 TEST_F(ShippedDefaultsTest, EveryPageOfTheSequenceAcceptsTheDefaults) {
     for (std::string_view key : kPaletteEffectApplets) {
-        context.scrollText = false;  // MANDEL, without a scroll text, leaves it so
-        for (PageKind kind : Sequence(key, HasScrollText(key))) {
-            SCOPED_TRACE(std::string(key) + ", " + std::string(PageKindName(kind)));
-            Open(kind, key);
-            page->LoadValues(true);
-            EXPECT_TRUE(desktop.messages.empty());
-            EXPECT_EQ(Refusal(), "");
-        }
-        EXPECT_EQ(context.scrollText, HasScrollText(key)) << key;
+        // Checked after loading the defaults only; MANDEL, without a scroll
+        // text, leaves it off.
+        ExpectSequenceAcceptsDefaults(key, /*validateOnOpen=*/false);
     }
 }
 
@@ -55,11 +37,7 @@ TEST_F(ShippedDefaultsTest, AppletSectionsStartAsCopiesOfTheirDefaults) {
         ASSERT_TRUE(shipped.HasSection(key));
         ASSERT_TRUE(shipped.HasSection(std::string(key) + "_DEF"));
         // Saving every page from the defaults changes no key of the section.
-        for (PageKind kind : Sequence(key, HasScrollText(key))) {
-            Open(kind, key);
-            page->LoadValues(true);
-            page->SaveValues();
-        }
+        SaveSequenceFromDefaults(key);
         const IniDocument saved = IniDocument::Parse(ReadFile(dir / "appletw.ini"));
         for (const std::string& section : {std::string(key), std::string(key) + "_DEF"}) {
             for (const char* probe : {"Width", "Res", "Textscroll", "MemDalay", "TextFont",

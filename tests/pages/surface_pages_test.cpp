@@ -198,16 +198,7 @@ TEST_F(SurfacePagesTest, ChecksInOrder) {
          kEmpty,
          "bouncing"},
     };
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(c.kind, c.key);
-        for (const auto& [name, value] : c.values)
-            Set(name, value);
-        EXPECT_EQ(Refusal(), c.message);
-        if (*c.focus) {
-            EXPECT_EQ(Focus(), IdOf(c.focus));
-        }
-    }
+    ExpectChecks(cases);
 }
 
 TEST_F(SurfacePagesTest, FlagSizeFollowsResolutionAndWind) {

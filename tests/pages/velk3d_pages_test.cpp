@@ -97,16 +97,7 @@ TEST_F(Velk3dPagesTest, FirstPageChecksInOrder) {
          ""},
         {"width", PageKind::Velk3d, "VELK3D", {{"width", ""}, {"height", ""}}, kEmpty, "width"},
     };
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(c.kind, c.key);
-        for (const auto& [name, value] : c.values)
-            Set(name, value);
-        EXPECT_EQ(Refusal(), c.message);
-        if (*c.focus) {
-            EXPECT_EQ(Focus(), IdOf(c.focus));
-        }
-    }
+    ExpectChecks(cases);
 }
 
 TEST_F(Velk3dPagesTest, BackTextureNeedsItsTextureWithoutMovingTheFocus) {
@@ -267,16 +258,7 @@ TEST_F(Velk3dPagesTest, ScriptPageChecksInOrder) {
          "",
          ""},
     };
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(c.kind, c.key);
-        for (const auto& [name, value] : c.values)
-            Set(name, value);
-        EXPECT_EQ(Refusal(), c.message);
-        if (*c.focus) {
-            EXPECT_EQ(Focus(), IdOf(c.focus));
-        }
-    }
+    ExpectChecks(cases);
 }
 
 TEST_F(Velk3dPagesTest, ScriptPageNeedsWhatTheFirstPageSaved) {
