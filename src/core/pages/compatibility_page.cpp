@@ -81,8 +81,8 @@ class CompatibilityPage : public TablePage {
         Ctl("fixNetscape").enabled = IsOneOf(AppletKey(), kNetscapeFixApplets);
     }
 
-    void LoadCustom(const FieldSpec& spec, std::string_view section) override {
-        Control& box = Model().Get(Id(spec.name));
+    void LoadCustom(const FieldSpec& fieldSpec, std::string_view section) override {
+        Control& box = Model().Get(Id(fieldSpec.name));
         if (IsOneOf(AppletKey(), kStatusPerImageApplets)) {
             box.enabled = false;
             box.text.clear();
@@ -91,8 +91,9 @@ class CompatibilityPage : public TablePage {
         }
     }
 
-    void SaveCustom(const FieldSpec& spec, std::string_view section) override {
-        Context().Settings().WriteSetting(section, "StatusMsg", Model().Get(Id(spec.name)).text);
+    void SaveCustom(const FieldSpec& fieldSpec, std::string_view section) override {
+        Context().Settings().WriteSetting(section, "StatusMsg",
+                                          Model().Get(Id(fieldSpec.name)).text);
     }
 };
 

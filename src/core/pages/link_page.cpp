@@ -58,8 +58,8 @@ class LinkPage : public TablePage {
   protected:
     void EntrySetup() override { Ctl("enableLink").enabled = !IsOneOf(kLinkSwitchOffApplets); }
 
-    bool SkipLoad(const FieldSpec& spec) const override {
-        return spec.name == "enableLink" && IsOneOf(kLinkPerImageApplets);
+    bool SkipLoad(const FieldSpec& fieldSpec) const override {
+        return fieldSpec.name == "enableLink" && IsOneOf(kLinkPerImageApplets);
     }
 
     void LoadCustom(const FieldSpec&, std::string_view section) override {

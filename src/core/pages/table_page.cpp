@@ -74,21 +74,22 @@ ControlId TablePage::RoleId(FieldRole role) const {
 void TablePage::Build(PageModel& model, PageContext& context) {
     model_ = &model;
     context_ = &context;
-    for (const FieldSpec& spec : table_.fields) {
-        const ControlId parent = spec.parent.empty() ? kNoControl : Id(spec.parent);
-        Control& control = model.Add(spec.kind, std::string(spec.caption), parent, spec.row);
-        control.span = spec.span;
-        control.tooltip = std::string(spec.tooltip);
-        control.maxLength = spec.maxLength;
-        control.digitsOnly = (spec.flags & kDigitsOnly) != 0;
-        control.readOnly = (spec.flags & kReadOnly) != 0;
-        control.enabled = (spec.flags & kDisabled) == 0;
-        control.visible = (spec.flags & kHidden) == 0;
-        control.checked = (spec.flags & kChecked) != 0;
-        control.editable = (spec.flags & kEditable) != 0;
-        control.text = std::string(spec.text);
-        control.items.assign(spec.items.begin(), spec.items.end());
-        if (spec.flags & kSorted) {
+    for (const FieldSpec& fieldSpec : table_.fields) {
+        const ControlId parent = fieldSpec.parent.empty() ? kNoControl : Id(fieldSpec.parent);
+        Control& control =
+            model.Add(fieldSpec.kind, std::string(fieldSpec.caption), parent, fieldSpec.row);
+        control.span = fieldSpec.span;
+        control.tooltip = std::string(fieldSpec.tooltip);
+        control.maxLength = fieldSpec.maxLength;
+        control.digitsOnly = (fieldSpec.flags & kDigitsOnly) != 0;
+        control.readOnly = (fieldSpec.flags & kReadOnly) != 0;
+        control.enabled = (fieldSpec.flags & kDisabled) == 0;
+        control.visible = (fieldSpec.flags & kHidden) == 0;
+        control.checked = (fieldSpec.flags & kChecked) != 0;
+        control.editable = (fieldSpec.flags & kEditable) != 0;
+        control.text = std::string(fieldSpec.text);
+        control.items.assign(fieldSpec.items.begin(), fieldSpec.items.end());
+        if (fieldSpec.flags & kSorted) {
             std::stable_sort(control.items.begin(), control.items.end(),
                              [](const std::string& a, const std::string& b) {
                                  return ToLowerAscii(a) < ToLowerAscii(b);
@@ -97,9 +98,9 @@ void TablePage::Build(PageModel& model, PageContext& context) {
     }
     // Partners are resolved once all controls exist.
     for (size_t i = 0; i < table_.fields.size(); ++i) {
-        const FieldSpec& spec = table_.fields[i];
-        if (spec.kind == ControlKind::SpinButtons) {
-            model.Get(static_cast<ControlId>(i)).buddy = Id(spec.partner);
+        const FieldSpec& fieldSpec = table_.fields[i];
+        if (fieldSpec.kind == ControlKind::SpinButtons) {
+            model.Get(static_cast<ControlId>(i)).buddy = Id(fieldSpec.partner);
         }
     }
     EntrySetup();
@@ -123,13 +124,13 @@ void TablePage::Load(PageModel& model, PageContext& context, bool fromDefaults) 
     // The scroll-text switch comes after every other key.
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table_.fields.size(); ++i) {
-            const FieldSpec& spec = table_.fields[i];
-            if (spec.store == Store::None || SkipLoad(spec))
+            const FieldSpec& fieldSpec = table_.fields[i];
+            if (fieldSpec.store == Store::None || SkipLoad(fieldSpec))
                 continue;
-            if ((spec.store == Store::Textscroll) != (pass == 1))
+            if ((fieldSpec.store == Store::Textscroll) != (pass == 1))
                 continue;
             const auto id = static_cast<ControlId>(i);
-            LoadField(spec, id, section);
+            LoadField(fieldSpec, id, section);
             Changed(id);
         }
     }
@@ -137,13 +138,13 @@ void TablePage::Load(PageModel& model, PageContext& context, bool fromDefaults) 
     loading_ = false;
 }
 
-void TablePage::LoadField(const FieldSpec& spec, ControlId id, std::string_view section) {
+void TablePage::LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_view section) {
     Control& control = model_->Get(id);
-    if (spec.store == Store::Custom) {
-        LoadCustom(spec, section);
+    if (fieldSpec.store == Store::Custom) {
+        LoadCustom(fieldSpec, section);
         return;
     }
-    if (spec.store == Store::ScrollText) {
+    if (fieldSpec.store == Store::ScrollText) {
         std::string text;
         ReadScrollText(context_->GetDesktop(), context_->InstallDir(), AppletKey(), text);
         if (text.size() > kScrollTextLimit)
@@ -152,11 +153,11 @@ void TablePage::LoadField(const FieldSpec& spec, ControlId id, std::string_view 
         return;
     }
     const SettingsStore& settings = context_->Settings();
-    const std::string value = settings.ReadSetting(section, spec.key);
+    const std::string value = settings.ReadSetting(section, fieldSpec.key);
     // The loaded resolution as a number, not the list's fallback.
-    if (spec.name == table_.rescale.resolution)
+    if (fieldSpec.name == table_.rescale.resolution)
         keptResolution_ = ToInt(value);
-    switch (spec.store) {
+    switch (fieldSpec.store) {
         case Store::Text:
             control.text = value;
             break;
@@ -164,35 +165,35 @@ void TablePage::LoadField(const FieldSpec& spec, ControlId id, std::string_view 
         case Store::TypedItem:
             if (!value.empty() && model_->SelectByPrefix(id, value))
                 break;
-            if (spec.fallback == kFirstItem) {
+            if (fieldSpec.fallback == kFirstItem) {
                 control.selected = control.items.empty() ? -1 : 0;
                 if (control.editable)
                     control.text = control.SelectedText();
-            } else if (!model_->SelectExact(id, spec.fallback)) {
+            } else if (!model_->SelectExact(id, fieldSpec.fallback)) {
                 control.selected = -1;
                 if (control.editable)
                     control.text.clear();
             }
             break;
         case Store::Check:
-            control.checked =
-                (spec.flags & kCheckedUnlessOff) ? value != spec.offForm : value == spec.onForm;
+            control.checked = (fieldSpec.flags & kCheckedUnlessOff) ? value != fieldSpec.offForm
+                                                                    : value == fieldSpec.onForm;
             break;
         case Store::RadioPair: {
-            control.checked = value == spec.onForm;
-            const ControlId second = Id(spec.partner);
+            control.checked = value == fieldSpec.onForm;
+            const ControlId second = Id(fieldSpec.partner);
             if (second != kNoControl)
                 model_->Get(second).checked = !control.checked;
             break;
         }
         case Store::Colour:
             control.colour = {ColourComponent(value),
-                              ColourComponent(settings.ReadSetting(section, spec.keyGreen)),
-                              ColourComponent(settings.ReadSetting(section, spec.keyBlue))};
+                              ColourComponent(settings.ReadSetting(section, fieldSpec.keyGreen)),
+                              ColourComponent(settings.ReadSetting(section, fieldSpec.keyBlue))};
             break;
         case Store::OptionalText: {
-            control.checked = value != spec.offForm;
-            const ControlId box = Id(spec.partner);
+            control.checked = value != fieldSpec.offForm;
+            const ControlId box = Id(fieldSpec.partner);
             if (box != kNoControl)
                 model_->Get(box).text = control.checked ? value : std::string();
             break;
@@ -312,53 +313,54 @@ void TablePage::Save(PageModel& model, PageContext& context) {
         table_.section == SectionKind::Application ? std::string(kApplicationSection) : AppletKey();
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table_.fields.size(); ++i) {
-            const FieldSpec& spec = table_.fields[i];
-            if (spec.store == Store::None || SkipSave(spec))
+            const FieldSpec& fieldSpec = table_.fields[i];
+            if (fieldSpec.store == Store::None || SkipSave(fieldSpec))
                 continue;
-            if ((spec.store == Store::Textscroll) != (pass == 1))
+            if ((fieldSpec.store == Store::Textscroll) != (pass == 1))
                 continue;
-            SaveField(spec, static_cast<ControlId>(i), section);
+            SaveField(fieldSpec, static_cast<ControlId>(i), section);
         }
     }
     OnSaved();
 }
 
-void TablePage::SaveField(const FieldSpec& spec, ControlId id, std::string_view section) {
+void TablePage::SaveField(const FieldSpec& fieldSpec, ControlId id, std::string_view section) {
     const Control& control = model_->Get(id);
     SettingsStore& settings = context_->Settings();
     auto write = [&](std::string_view key, std::string_view value) {
         settings.WriteSetting(section, key, value.substr(0, kMaxSettingLength));
     };
-    switch (spec.store) {
+    switch (fieldSpec.store) {
         case Store::Text:
-            write(spec.key, control.text);
+            write(fieldSpec.key, control.text);
             break;
         case Store::Item:
         case Store::TypedItem:
-            write(spec.key, control.SelectedText());
+            write(fieldSpec.key, control.SelectedText());
             break;
         case Store::Check:
-            write(spec.key, control.checked ? spec.onForm : spec.offForm);
+            write(fieldSpec.key, control.checked ? fieldSpec.onForm : fieldSpec.offForm);
             break;
         case Store::RadioPair:
-            write(spec.key, control.checked ? spec.onForm : spec.offForm);
+            write(fieldSpec.key, control.checked ? fieldSpec.onForm : fieldSpec.offForm);
             break;
         case Store::Colour:
-            write(spec.key, std::to_string(control.colour.red));
-            write(spec.keyGreen, std::to_string(control.colour.green));
-            write(spec.keyBlue, std::to_string(control.colour.blue));
+            write(fieldSpec.key, std::to_string(control.colour.red));
+            write(fieldSpec.keyGreen, std::to_string(control.colour.green));
+            write(fieldSpec.keyBlue, std::to_string(control.colour.blue));
             break;
         case Store::OptionalText: {
-            const ControlId box = Id(spec.partner);
+            const ControlId box = Id(fieldSpec.partner);
             if (control.checked && box != kNoControl) {
-                write(spec.key, model_->Get(box).text);
+                write(fieldSpec.key, model_->Get(box).text);
             } else {
-                write(spec.key, spec.offForm);
+                write(fieldSpec.key, fieldSpec.offForm);
             }
             break;
         }
         case Store::Textscroll:
-            write(spec.key, control.checked ? ScrollTextFileName(AppletKey()) : std::string("NO"));
+            write(fieldSpec.key,
+                  control.checked ? ScrollTextFileName(AppletKey()) : std::string("NO"));
             break;
         case Store::ScrollText: {
             std::string text = control.text.substr(0, kScrollTextLimit);
@@ -369,7 +371,7 @@ void TablePage::SaveField(const FieldSpec& spec, ControlId id, std::string_view 
             break;
         }
         case Store::Custom:
-            SaveCustom(spec, section);
+            SaveCustom(fieldSpec, section);
             break;
         case Store::None:
             break;

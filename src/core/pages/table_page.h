@@ -82,8 +82,8 @@ class TablePage : public PageBehaviour {
   private:
     // Runs the leaving rules of a box typed into and not yet left.
     void FinishTyping();
-    void LoadField(const FieldSpec& spec, ControlId id, std::string_view section);
-    void SaveField(const FieldSpec& spec, ControlId id, std::string_view section);
+    void LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_view section);
+    void SaveField(const FieldSpec& fieldSpec, ControlId id, std::string_view section);
     bool RunCheck(const CheckSpec& check);
     void RunEnableRule(const EnableRule& rule);
     void RunProductRule(const ProductRule& rule);

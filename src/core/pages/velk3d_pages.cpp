@@ -208,16 +208,16 @@ class Velk3dPage : public TablePage {
     Velk3dPage() : TablePage(kVelk3dPage) {}
 
   protected:
-    void LoadCustom(const FieldSpec& spec, std::string_view section) override {
-        const TextureRow& row = RowOf(spec.name);
+    void LoadCustom(const FieldSpec& fieldSpec, std::string_view section) override {
+        const TextureRow& row = RowOf(fieldSpec.name);
         const std::string value = Context().Settings().ReadSetting(section, row.key);
         const bool set = !value.empty() && value != "NO";
         if (!row.check.empty())
             Ctl(row.check).checked = set;
         Ctl(row.box).text = set ? value : std::string();
     }
-    void SaveCustom(const FieldSpec& spec, std::string_view section) override {
-        const TextureRow& row = RowOf(spec.name);
+    void SaveCustom(const FieldSpec& fieldSpec, std::string_view section) override {
+        const TextureRow& row = RowOf(fieldSpec.name);
         // An unchecked switch has emptied its box.
         Context().Settings().WriteSetting(section, row.key,
                                           Ctl(row.box).text.substr(0, kMaxSettingLength));
@@ -306,12 +306,12 @@ class Velk3dScriptPage : public TablePage {
     void BeforeLoad(std::string_view section) override {
         objectsLoaded_ = Context().Settings().ReadSetting(section, "Script") == kObjects;
     }
-    bool SkipLoad(const FieldSpec& spec) const override {
-        return !objectsLoaded_ && ObjectsOnly(spec);
+    bool SkipLoad(const FieldSpec& fieldSpec) const override {
+        return !objectsLoaded_ && ObjectsOnly(fieldSpec);
     }
     // Saving follows the script the applet has now.
-    bool SkipSave(const FieldSpec& spec) override {
-        return ObjectsOnly(spec) &&
+    bool SkipSave(const FieldSpec& fieldSpec) override {
+        return ObjectsOnly(fieldSpec) &&
                Context().Settings().ReadSetting(AppletKey(), "Script") != kObjects;
     }
     void OnChanged(ControlId id) override {
@@ -335,7 +335,9 @@ class Velk3dScriptPage : public TablePage {
     }
 
   private:
-    bool ObjectsOnly(const FieldSpec& spec) const { return Id(spec.name) > Id("animLight"); }
+    bool ObjectsOnly(const FieldSpec& fieldSpec) const {
+        return Id(fieldSpec.name) > Id("animLight");
+    }
 
     // The render techniques and textures chosen here need the maps and
     // textures that the VELK3D page saved.
