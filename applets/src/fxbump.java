@@ -29,12 +29,10 @@ public class fxbump extends fxvelk {
         interactive = boolParam("interactive", false);
 
         setBuffer(width / res, height / res);
-        int[] pic = loadPixels(name, bw, bh);
-        image = picW == bw && picH == bh ? pic : scalePixels(pic, picW, picH, bw, bh);
+        image = loadBufferPixels(name);
         int[] relief = image;
         if (bumpName != null) {
-            int[] b = loadPixels(bumpName, bw, bh);
-            relief = picW == bw && picH == bh ? b : scalePixels(b, picW, picH, bw, bh);
+            relief = loadBufferPixels(bumpName);
         }
         normX = new int[bw * bh];
         normY = new int[bw * bh];

@@ -29,16 +29,14 @@ public class fxcfade extends fxvelk {
             if (v == null || v.trim().length() == 0 || v.trim().equalsIgnoreCase("NO")) {
                 break;
             }
-            int[] p = loadPixels(v.trim(), bw, bh);
-            imgs.add(picW == bw && picH == bh ? p : scalePixels(p, picW, picH, bw, bh));
+            imgs.add(loadBufferPixels(v.trim()));
             l.add(fileParam("link" + n, null));
             m.add(stringParam("statusmsg" + n, ""));
         }
         if (imgs.size() == 0) {
             // Nothing named: fade between our own two stand-in pictures.
             for (int n = 1; n <= 3; n++) {
-                int[] p = loadPixels("sample" + n + ".jpg", bw, bh);
-                imgs.add(picW == bw && picH == bh ? p : scalePixels(p, picW, picH, bw, bh));
+                imgs.add(loadBufferPixels("sample" + n + ".jpg"));
                 l.add(null);
                 m.add("");
             }

@@ -26,8 +26,7 @@ public class fxdeform extends fxvelk {
         yv1 = intParam("yv1", 7, 1, 19);
         xv2 = intParam("xv2", 13, 1, 19);
         yv2 = intParam("yv2", 11, 1, 19);
-        int[] pic = loadPixels(name, bw, bh);
-        image = picW == bw && picH == bh ? pic : scalePixels(pic, picW, picH, bw, bh);
+        image = loadBufferPixels(name);
 
         // Distances from a centre, for any offset within the picture.
         int dw = bw * 2;

@@ -12,8 +12,7 @@ public class fxhuerot extends fxvelk {
         String name = fileParam("image", "sample.jpg");
         shift = intParam("hueshift", 20, 0, 1000);
         setBuffer(width / res, height / res);
-        int[] pic = loadPixels(name, bw, bh);
-        image = picW == bw && picH == bh ? pic : scalePixels(pic, picW, picH, bw, bh);
+        image = loadBufferPixels(name);
     }
 
     protected void renderPixels() {

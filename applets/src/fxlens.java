@@ -21,8 +21,7 @@ public class fxlens extends fxvelk {
     protected void initEffect() {
         String name = fileParam("image", "sample.jpg");
         setBuffer(width, height);
-        int[] pic = loadPixels(name, bw, bh);
-        image = picW == bw && picH == bh ? pic : scalePixels(pic, picW, picH, bw, bh);
+        image = loadBufferPixels(name);
         radius = intParam("lenswidth", 45, 2, Math.max(2, Math.min(bw, bh) / 2));
         diag = intParam("distdval", 10, 5, 20);
         twist = intParam("distoxy", 0, -40, 40);

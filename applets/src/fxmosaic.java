@@ -33,12 +33,7 @@ public class fxmosaic extends fxvelk {
         String backName = fileParam("backimage", null);
         int backColor = colorParam("backr", "backg", "backb", 0x000000);
         setBuffer(width / res, height / res);
-        back = new int[bw * bh];
-        java.util.Arrays.fill(back, backColor);
-        if (backName != null) {
-            int[] b = loadPixels(backName, bw, bh);
-            back = picW == bw && picH == bh ? b : scalePixels(b, picW, picH, bw, bh);
-        }
+        back = backgroundPixels(backName, backColor);
         ArrayList<int[]> imgs = new ArrayList<int[]>();
         ArrayList<String> l = new ArrayList<String>();
         ArrayList<String> m = new ArrayList<String>();

@@ -62,12 +62,7 @@ public class fxrot extends fxvelk {
         tw = pow2(picW);
         th = pow2(picH);
         tex = tw == picW && th == picH ? pic : scalePixels(pic, picW, picH, tw, th);
-        back = new int[bw * bh];
-        java.util.Arrays.fill(back, backColor);
-        if (!tile && backName != null) {
-            int[] b = loadPixels(backName, bw, bh);
-            back = picW == bw && picH == bh ? b : scalePixels(b, picW, picH, bw, bh);
-        }
+        back = backgroundPixels(tile ? null : backName, backColor);
         zoom = (zoomMin + zoomMax) * 8;
         waveU = new int[bh];
         waveV = new int[bw];

@@ -41,12 +41,7 @@ public class fxtmapcube extends fxvelk {
         int backColor = colorParam("backr", "backg", "backb", 0x000028);
         clear = boolParam("clearback", true);
         setBuffer(width / res, height / res);
-        back = new int[bw * bh];
-        java.util.Arrays.fill(back, backColor);
-        if (backName != null) {
-            int[] b = loadPixels(backName, bw, bh);
-            back = picW == bw && picH == bh ? b : scalePixels(b, picW, picH, bw, bh);
-        }
+        back = backgroundPixels(backName, backColor);
         loadWithPriority(intParam("priorityL", 3, 1, 10));
         System.arraycopy(back, 0, pixels, 0, back.length);
     }

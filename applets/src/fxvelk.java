@@ -126,6 +126,22 @@ public abstract class fxvelk extends fxshared {
         return p;
     }
 
+    /** A picture at the buffer's size, scaled when its own size differs. */
+    protected int[] loadBufferPixels(String name) {
+        int[] p = loadPixels(name, bw, bh);
+        return picW == bw && picH == bh ? p : scalePixels(p, picW, picH, bw, bh);
+    }
+
+    /** The background: the named picture at the buffer's size, else the plain colour. */
+    protected int[] backgroundPixels(String name, int color) {
+        if (name != null) {
+            return loadBufferPixels(name);
+        }
+        int[] b = new int[bw * bh];
+        java.util.Arrays.fill(b, color);
+        return b;
+    }
+
     /** A colourful stand-in picture: sky, sun, hills and a checkered floor. */
     protected static int[] makePicture(int w, int h) {
         int[] p = new int[w * h];

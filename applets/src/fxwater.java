@@ -48,8 +48,7 @@ public class fxwater extends fxvelk {
         fixFactor = intParam("fixdropF", 0, 0, 100000);
 
         setBuffer(width / res, height / res);
-        int[] pic = loadPixels(name, bw, bh);
-        image = picW == bw && picH == bh ? pic : scalePixels(pic, picW, picH, bw, bh);
+        image = loadBufferPixels(name);
         cur = new int[bw * bh];
         next = new int[bw * bh];
         for (int f = 0; f < 2; f++) {
