@@ -41,6 +41,17 @@ struct CheckCase {
     const char* focus;
 };
 
+// One control's fixed looks: caption (nullptr: not checked), tooltip and
+// input limit.
+struct LayoutCase {
+    PageKind kind;
+    const char* key;
+    const char* control;
+    const char* caption;
+    const char* tooltip;
+    int maxLength;
+};
+
 // The keys of the applet's defaults section in its settings file, in their
 // order.
 inline std::vector<std::string> DefaultKeysOf(std::string_view key) {
@@ -120,6 +131,19 @@ class EffectPageFixture : public PageFixture {
             if (*c.focus) {
                 EXPECT_EQ(Focus(), IdOf(c.focus));
             }
+        }
+    }
+
+    // Each control as the page builds it, before any value is loaded.
+    void ExpectLayout(std::span<const LayoutCase> cases) {
+        for (const LayoutCase& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + c.control);
+            Open(c.kind, c.key, false);
+            if (c.caption) {
+                EXPECT_EQ(C(c.control).caption, c.caption);
+            }
+            EXPECT_EQ(C(c.control).tooltip, c.tooltip);
+            EXPECT_EQ(C(c.control).maxLength, c.maxLength);
         }
     }
 

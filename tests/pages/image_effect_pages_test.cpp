@@ -8,6 +8,7 @@ namespace {
 
 using test::CheckCase;
 using test::EffectPageFixture;
+using test::LayoutCase;
 using test::WriteFile;
 
 constexpr const char* kEmpty = "\"Error ! Field can't be null\"";
@@ -466,14 +467,7 @@ TEST_F(ImageEffectPagesTest, ResolutionRescalesTheSize) {
 }
 
 TEST_F(ImageEffectPagesTest, LayoutFacts) {
-    struct Case {
-        PageKind kind;
-        const char* key;
-        const char* control;
-        const char* caption;
-        const char* tooltip;
-        int maxLength;
-    } cases[] = {
+    const LayoutCase cases[] = {
         {PageKind::Water, "WATER", "crossFactor", "Factor", "Timer between one cross and another",
          5},
         {PageKind::Water, "WATER", "fixSize", "Size", "Size of fixed drops", 4},
@@ -502,13 +496,7 @@ TEST_F(ImageEffectPagesTest, LayoutFacts) {
          "Pause between \"Zoom and rotate\" and \"Zoom and distortion\"", 5},
         {PageKind::Rot, "ROT", "backBrowse", "Browse...", "Browse for background image", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " " + c.control);
-        Open(c.kind, c.key, false);
-        EXPECT_EQ(C(c.control).caption, c.caption);
-        EXPECT_EQ(C(c.control).tooltip, c.tooltip);
-        EXPECT_EQ(C(c.control).maxLength, c.maxLength);
-    }
+    ExpectLayout(cases);
     Open(PageKind::Lens, "LENS", false);
     EXPECT_THROW(C("textscroll"), std::logic_error);  // LENS has no scroll text
     EXPECT_THROW(C("res"), std::logic_error);

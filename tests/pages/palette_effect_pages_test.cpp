@@ -5,6 +5,7 @@ namespace {
 
 using test::CheckCase;
 using test::EffectPageFixture;
+using test::LayoutCase;
 using test::ReadFile;
 using test::WriteFile;
 
@@ -372,31 +373,22 @@ TEST_F(PickerTest, IfsfractBackgroundMustHaveTheAppletSize) {
 }
 
 TEST_F(PaletteEffectPagesTest, LayoutFacts) {
-    struct Case {
-        PageKind kind;
-        const char* key;
-        const char* control;
-        const char* tooltip;
-        int maxLength;
-    } cases[] = {
-        {PageKind::Fire, "FIRE", "fireWidth", "\"Internal\" fire width", 4},
-        {PageKind::Fire, "FIRE", "xRes", "Multiply factor of witdh", 0},
-        {PageKind::Fire, "FIRE", "textscroll", "Enable/disable scroll text of the applet", 0},
-        {PageKind::Plasma, "PLASMA", "red1", "Multipliers of tonality (0..255)", 3},
-        {PageKind::Blobs, "BLOBS", "minSpeed", "Minimun speed (1..15)", 0},
-        {PageKind::Mandel, "MANDEL", "xMax", "X zoom max (suggested: -120) ", 10},
-        {PageKind::Ifsfract, "IFSFRACT", "decline",
+    const LayoutCase cases[] = {
+        {PageKind::Fire, "FIRE", "fireWidth", nullptr, "\"Internal\" fire width", 4},
+        {PageKind::Fire, "FIRE", "xRes", nullptr, "Multiply factor of witdh", 0},
+        {PageKind::Fire, "FIRE", "textscroll", nullptr, "Enable/disable scroll text of the applet",
+         0},
+        {PageKind::Plasma, "PLASMA", "red1", nullptr, "Multipliers of tonality (0..255)", 3},
+        {PageKind::Blobs, "BLOBS", "minSpeed", nullptr, "Minimun speed (1..15)", 0},
+        {PageKind::Mandel, "MANDEL", "xMax", nullptr, "X zoom max (suggested: -120) ", 10},
+        {PageKind::Ifsfract, "IFSFRACT", "decline", nullptr,
          "Controls the decline of the length of lines drawn for each iteration (0.1..0.9)", 4},
-        {PageKind::Galaxy, "GALAXY", "persist", "Light persistence (0..128, 0 disabled)", 3},
-        {PageKind::Huerot, "HUEROT", "width", "Applet's x size ", 0},
-        {PageKind::Huerot, "HUEROT", "hueShift", "Speed of hue shifting (1..1000)", 4},
+        {PageKind::Galaxy, "GALAXY", "persist", nullptr, "Light persistence (0..128, 0 disabled)",
+         3},
+        {PageKind::Huerot, "HUEROT", "width", nullptr, "Applet's x size ", 0},
+        {PageKind::Huerot, "HUEROT", "hueShift", nullptr, "Speed of hue shifting (1..1000)", 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        Open(c.kind, c.key, false);
-        EXPECT_EQ(C(c.control).tooltip, c.tooltip);
-        EXPECT_EQ(C(c.control).maxLength, c.maxLength);
-    }
+    ExpectLayout(cases);
     Open(PageKind::Mandel, "MANDEL", false);
     EXPECT_THROW(C("textscroll"), std::logic_error);  // MANDEL has no scroll text
     Open(PageKind::Huerot, "HUEROT", false);

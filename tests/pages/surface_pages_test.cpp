@@ -11,6 +11,7 @@ namespace {
 
 using test::CheckCase;
 using test::EffectPageFixture;
+using test::LayoutCase;
 using test::WriteFile;
 
 constexpr const char* kEmpty = "\"Error ! Field can't be null\"";
@@ -336,14 +337,7 @@ TEST_F(SurfacePagesTest, FlozoidsColoursAreThreeKeysEach) {
 }
 
 TEST_F(SurfacePagesTest, LayoutFacts) {
-    struct Case {
-        PageKind kind;
-        const char* key;
-        const char* control;
-        const char* caption;
-        const char* tooltip;
-        int maxLength;
-    } cases[] = {
+    const LayoutCase cases[] = {
         {PageKind::Flag, "FLAG", "speed", "Speed", "Speed of effect (1..8)", 3},
         {PageKind::Flag, "FLAG", "curve", "Curve", "Pertubation intensity", 0},
         {PageKind::Flagload, "FLAGLOAD", "image", "Image (size 50*33)", "Image to manipulate", 260},
@@ -369,13 +363,7 @@ TEST_F(SurfacePagesTest, LayoutFacts) {
         {PageKind::Flozoids, "FLOZOIDS", "bouncing", "Side bouncing",
          "Intensity of bouncing when edges of applet are reached (suggested: 80)", 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " " + c.control);
-        Open(c.kind, c.key, false);
-        EXPECT_EQ(C(c.control).caption, c.caption);
-        EXPECT_EQ(C(c.control).tooltip, c.tooltip);
-        EXPECT_EQ(C(c.control).maxLength, c.maxLength);
-    }
+    ExpectLayout(cases);
     Open(PageKind::Voxel, "VOXEL", false);
     EXPECT_EQ(page->Model().Get(C("image").parent).caption,
               "Optional Land Map (grayscale 256*256 GIF image)");
