@@ -13,6 +13,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth xdg-utils
     ccache
+    nodejs chromium
 )
 
 missing=()
@@ -25,6 +26,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     $SUDO apt-get -o DPkg::Lock::Timeout=600 update
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's own nodejs comes without npm (the machine's usually has it).
+if ! command -v npm >/dev/null; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends npm
+fi
+
+# The browser tests' tools, pinned by package-lock.json (no browser download:
+# they drive Debian's chromium).
+if [ -f package-lock.json ] && { [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; }; then
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+    touch node_modules
 fi
 
 # ccache with paths taken relative to the tree, so several checkouts share it.

@@ -120,7 +120,8 @@ public final class AppletHarness {
             sb.append("<param name=").append(e.getKey()).append(" value=\"")
                     .append(e.getValue()).append("\">\r\n");
         }
-        sb.append("Your browser does not run Java applets.\r\n</applet>\r\n</body></html>\r\n");
+        // Browsers without Java run the same effect from the script runtime.
+        sb.append("<script src=\"velkfx.js\"></script>\r\n</applet>\r\n</body></html>\r\n");
         return sb.toString();
     }
 
@@ -812,6 +813,126 @@ public final class AppletHarness {
         return failed == 0 ? 0 : 1;
     }
 
+    // ------------------------------------------------------------------
+    // Reference frames for the script runtime
+
+    /** Binary PPM of 0xRRGGBB pixels. */
+    static void writePpm(Path file, int w, int h, int[] rgb) throws IOException {
+        byte[] head = ("P6\n" + w + " " + h + "\n255\n").getBytes(StandardCharsets.US_ASCII);
+        byte[] out = new byte[head.length + w * h * 3];
+        System.arraycopy(head, 0, out, 0, head.length);
+        for (int i = 0, j = head.length; i < w * h; i++, j += 3) {
+            out[j] = (byte) (rgb[i] >> 16);
+            out[j + 1] = (byte) (rgb[i] >> 8);
+            out[j + 2] = (byte) rgb[i];
+        }
+        Files.write(file, out);
+    }
+
+    static Object field(Object o, String name) throws ReflectiveOperationException {
+        for (Class<?> c = o.getClass(); c != null; c = c.getSuperclass()) {
+            try {
+                java.lang.reflect.Field f = c.getDeclaredField(name);
+                f.setAccessible(true);
+                return f.get(o);
+            } catch (NoSuchFieldException e) {
+                // look in the superclass
+            }
+        }
+        return null;
+    }
+
+    /**
+     * Data scripts that hand the script runtime the pixels exactly as the
+     * applets decode them, so both start from the same picture.
+     */
+    static void writePixelScripts(Path site) throws IOException {
+        try (java.util.stream.Stream<Path> s = Files.list(site)) {
+            for (Iterator<Path> it = s.iterator(); it.hasNext();) {
+                Path f = it.next();
+                String n = f.getFileName().toString();
+                String lower = n.toLowerCase(Locale.ROOT);
+                if (!(lower.endsWith(".gif") || lower.endsWith(".jpg") || lower.endsWith(".jpeg"))) {
+                    continue;
+                }
+                BufferedImage bi = ImageIO.read(f.toFile());
+                if (bi == null) {
+                    continue;
+                }
+                int w = bi.getWidth();
+                int h = bi.getHeight();
+                BufferedImage rgb = new BufferedImage(w, h, BufferedImage.TYPE_INT_RGB);
+                rgb.getGraphics().drawImage(bi, 0, 0, null);
+                byte[] raw = new byte[w * h * 3];
+                for (int y = 0, j = 0; y < h; y++) {
+                    for (int x = 0; x < w; x++, j += 3) {
+                        int c = rgb.getRGB(x, y);
+                        raw[j] = (byte) (c >> 16);
+                        raw[j + 1] = (byte) (c >> 8);
+                        raw[j + 2] = (byte) c;
+                    }
+                }
+                String js = "velkfx.pixels(\"" + n + "\"," + w + "," + h + ",\""
+                        + java.util.Base64.getEncoder().encodeToString(raw) + "\");\n";
+                Files.write(site.resolve(n + ".js"), js.getBytes(StandardCharsets.US_ASCII));
+            }
+        }
+    }
+
+    /**
+     * For each applet: a site folder with its default page (no scroll text)
+     * and pixel data scripts, and the screen (and, for pixel effects, the
+     * buffer) after each of the given frame numbers, as PPM files.
+     */
+    static int frames(Path defaults, Path appletRoot, Path outDir, int[] at, List<String> keys,
+            Map<String, String> overrides) throws Throwable {
+        Map<String, Entry> all = readDefaults(defaults);
+        int failed = 0;
+        for (Entry e : all.values()) {
+            if (!keys.isEmpty() && !keys.contains(e.key)) {
+                continue;
+            }
+            Path dir = outDir.resolve(e.key);
+            deleteTree(dir);
+            Files.createDirectories(dir);
+            Page page = defaultPage(e, false);
+            page.params.putAll(overrides);
+            try {
+                Path pageFile = prepareSite(appletRoot, e, dir, page);
+                writePixelScripts(pageFile.getParent());
+                Run r = start(pageFile.getParent(), pageFile, page, true);
+                int done = 0;
+                for (int n : at) {
+                    while (done < n) {
+                        r.frame();
+                        done++;
+                    }
+                    BufferedImage screen = r.picture();
+                    int w = screen.getWidth();
+                    int h = screen.getHeight();
+                    writePpm(dir.resolve(n + ".screen.ppm"), w, h, screen.getRGB(0, 0, w, h, null, 0, w));
+                    Object pixels = field(r.applet, "pixels");
+                    if (pixels instanceof int[]) {
+                        int bw = (Integer) field(r.applet, "bw");
+                        int bh = (Integer) field(r.applet, "bh");
+                        int[] p = ((int[]) pixels).clone();
+                        for (int i = 0; i < p.length; i++) {
+                            p[i] &= 0xffffff;
+                        }
+                        writePpm(dir.resolve(n + ".buffer.ppm"), bw, bh, p);
+                    }
+                }
+                r.applet.stop();
+                r.applet.destroy();
+                System.out.println("DONE " + e.key);
+            } catch (Throwable t) {
+                System.out.println("FAIL " + e.key + ": " + t);
+                failed++;
+            }
+        }
+        return failed == 0 ? 0 : 1;
+    }
+
     static void usage() {
         System.err.println("usage:\n"
                 + "  AppletHarness render PAGE.html OUTDIR [FRAMES [EVERY]]\n"
@@ -821,7 +942,8 @@ public final class AppletHarness {
                 + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)\n"
                 + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]\n"
                 + "  AppletHarness params DEFAULTS APPLETROOT [KEY...]  (parameters without effect)\n"
-                + "  AppletHarness shipped DEFAULTS APPLETROOT VELKJAVA [--keep DIR] [KEY...]");
+                + "  AppletHarness shipped DEFAULTS APPLETROOT VELKJAVA [--keep DIR] [KEY...]\n"
+                + "  AppletHarness frames DEFAULTS APPLETROOT OUTDIR N,N,... [KEY...] [name=value...]");
     }
 
     public static void main(String[] args) throws Throwable {
@@ -893,6 +1015,26 @@ public final class AppletHarness {
                 rc = shipped(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)),
                         rest.get(2), rest.subList(3, rest.size()), keep);
                 break;
+            case "frames": {
+                String[] list = rest.get(3).split(",");
+                int[] at = new int[list.length];
+                for (int i = 0; i < list.length; i++) {
+                    at[i] = Integer.parseInt(list[i].trim());
+                }
+                List<String> keys = new ArrayList<>();
+                Map<String, String> overrides = new LinkedHashMap<>();
+                for (String a : rest.subList(4, rest.size())) {
+                    int eq = a.indexOf('=');
+                    if (eq > 0) {
+                        overrides.put(a.substring(0, eq), a.substring(eq + 1));
+                    } else {
+                        keys.add(a);
+                    }
+                }
+                rc = frames(Path.of(rest.get(0)), Path.of(rest.get(1)), Path.of(rest.get(2)), at,
+                        keys, overrides);
+                break;
+            }
             case "runtime":
                 rc = RuntimeChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)));
                 break;

@@ -1,0 +1,454 @@
+// Base of the pixel effects: a picture of bw x bh pixels (0xRRGGBB in an
+// Int32Array) shown enlarged to the applet's size, plus the picture,
+// palette, water, cloth and textured-triangle helpers several effects share.
+
+/** Sine table: 1024 steps per turn, values -256..256. */
+const SIN = new Int32Array(1024);
+for (let i = 0; i < 1024; i++) SIN[i] = jround(Math.sin((i * Math.PI * 2) / 1024) * 256);
+
+const sin1024 = (a) => SIN[a & 1023];
+const cos1024 = (a) => SIN[(a + 256) & 1023];
+
+function clamp255(v) {
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
+
+function rgb(r, g, b) {
+    return (clamp255(r) << 16) | (clamp255(g) << 8) | clamp255(b);
+}
+
+/** Mixes a and b; t from 0 (all a) to 256 (all b). */
+function mix(a, b, t) {
+    const u = 256 - t;
+    const r = (((a >> 16) & 255) * u + ((b >> 16) & 255) * t) >> 8;
+    const g = (((a >> 8) & 255) * u + ((b >> 8) & 255) * t) >> 8;
+    const bl = ((a & 255) * u + (b & 255) * t) >> 8;
+    return (r << 16) | (g << 8) | bl;
+}
+
+/** Scales a colour by light/256 (light may exceed 256 to brighten). */
+function shade(c, light) {
+    const r = (((c >> 16) & 255) * light) >> 8;
+    const g = (((c >> 8) & 255) * light) >> 8;
+    const b = ((c & 255) * light) >> 8;
+    return ((r > 255 ? 255 : r) << 16) | ((g > 255 ? 255 : g) << 8) | (b > 255 ? 255 : b);
+}
+
+/** A 256-entry palette through the given colours, evenly spaced. */
+function gradient(keys) {
+    const pal = new Int32Array(256);
+    if (keys.length === 1) {
+        pal.fill(keys[0]);
+        return pal;
+    }
+    for (let i = 0; i < 256; i++) {
+        const seg = i * (keys.length - 1);
+        const k = idiv(seg, 255);
+        if (k >= keys.length - 1) {
+            pal[i] = keys[keys.length - 1];
+        } else {
+            const t = idiv((seg % 255) * 256, 255);
+            pal[i] = mix(keys[k], keys[k + 1], t);
+        }
+    }
+    return pal;
+}
+
+function brightness(c) {
+    return (((c >> 16) & 255) * 77 + ((c >> 8) & 255) * 150 + (c & 255) * 29) >> 8;
+}
+
+/** A colourful stand-in picture: sky, sun, hills and a checkered floor. */
+function makePicture(w, h) {
+    const p = new Int32Array(w * h);
+    const horizon = idiv(h * 11, 20);
+    for (let y = 0; y < h; y++) {
+        for (let x = 0; x < w; x++) {
+            let c;
+            const hill = horizon - (h * 0.15 * (1 + Math.sin((x * 6.0) / w))) / 2;
+            if (y < hill) {
+                const t = idiv(y * 255, Math.max(1, horizon));
+                c = rgb(40 + idiv(t, 2), 80 + idiv(t, 3), 200 - idiv(t, 4));
+                const dx = x - w * 0.7;
+                const dy = y - h * 0.25;
+                if (dx * dx + dy * dy < h * 0.1 * (h * 0.1)) c = 0xffe070;
+            } else if (y < horizon) {
+                c = rgb(40, 120 + d2i(60 * Math.sin(x * 0.3)), 50);
+            } else {
+                const check = ((idiv(x * 8, Math.max(1, w)) + idiv(y * 6, Math.max(1, h))) & 1) === 0;
+                c = check ? 0xd04030 : 0xf0e0c0;
+            }
+            p[y * w + x] = c;
+        }
+    }
+    return p;
+}
+
+/** Nearest-neighbour resize. */
+function scalePixels(src, sw, sh, dw, dh) {
+    const d = new Int32Array(dw * dh);
+    for (let y = 0; y < dh; y++) {
+        const sy = idiv(y * sh, dh);
+        for (let x = 0; x < dw; x++) d[y * dw + x] = src[sy * sw + idiv(x * sw, dw)];
+    }
+    return d;
+}
+
+/**
+ * Resize as the platform's image scaling draws it without interpolation:
+ * every target pixel takes the source pixel under its centre.
+ */
+function scalePixelsCentred(src, sw, sh, dw, dh) {
+    const d = new Int32Array(dw * dh);
+    for (let y = 0; y < dh; y++) {
+        const sy = Math.min(sh - 1, Math.floor(((y + 0.5) * sh) / dh));
+        for (let x = 0; x < dw; x++) {
+            d[y * dw + x] = src[sy * sw + Math.min(sw - 1, Math.floor(((x + 0.5) * sw) / dw))];
+        }
+    }
+    return d;
+}
+
+/** One step of the two-buffer wave equation, damped by 1/2^density. Borders stay still. */
+function rippleStep(cur, next, w, h, density) {
+    for (let y = 1; y < h - 1; y++) {
+        let i = y * w + 1;
+        for (let x = 1; x < w - 1; x++, i++) {
+            const v = ((cur[i - 1] + cur[i + 1] + cur[i - w] + cur[i + w]) >> 1) - next[i];
+            next[i] = v - (v >> density);
+        }
+    }
+}
+
+/** Pushes a round drop of the given radius and depth into a surface. */
+function rippleDrop(surf, w, h, cx, cy, radius, depth) {
+    const r2 = radius * radius;
+    for (let y = Math.max(1, cy - radius); y <= Math.min(h - 2, cy + radius); y++) {
+        for (let x = Math.max(1, cx - radius); x <= Math.min(w - 2, cx + radius); x++) {
+            const dx = x - cx;
+            const dy = y - cy;
+            const d2 = dx * dx + dy * dy;
+            if (d2 <= r2) surf[y * w + x] += idiv(depth * (r2 - d2), Math.max(1, r2));
+        }
+    }
+}
+
+/** Pushes a square drop. */
+function rippleSquare(surf, w, h, cx, cy, size, depth) {
+    for (let y = Math.max(1, cy - size); y <= Math.min(h - 2, cy + size); y++) {
+        for (let x = Math.max(1, cx - size); x <= Math.min(w - 2, cx + size); x++) surf[y * w + x] += depth;
+    }
+}
+
+/** Cells of a flag: 50 x 33, each drawn as a 3 x 3 dot pattern. */
+const CLOTH_W = 50;
+const CLOTH_H = 33;
+
+// Dot patterns: x,y pairs inside a 3 x 3 cell; two variants (even, odd cells).
+const CLOTH_PATTERNS = [
+    [[1, 1], [1, 1]],
+    [[0, 1, 2, 1], [0, 1, 2, 1]],
+    [[1, 0, 0, 1, 1, 1, 2, 1, 1, 2], [1, 0, 0, 1, 1, 1, 2, 1, 1, 2]],
+    [[1, 0, 0, 1, 2, 1, 1, 2], [1, 0, 0, 1, 2, 1, 1, 2]],
+    [[1, 0, 0, 2, 1, 2, 2, 2], [1, 0, 0, 2, 1, 2, 2, 2]],
+    [[0, 1, 1, 1, 2, 1], [0, 1, 1, 1, 2, 1]],
+    [[0, 0, 1, 0, 2, 0], [0, 2, 1, 2, 2, 2]],
+    [[0, 0, 2, 0, 1, 1, 0, 2, 2, 2], [1, 0, 0, 1, 2, 1, 1, 2, 1, 1]],
+];
+
+const CUBE_CORNERS = [
+    [-1, -1, -1], [1, -1, -1], [1, 1, -1], [-1, 1, -1],
+    [-1, -1, 1], [1, -1, 1], [1, 1, 1], [-1, 1, 1],
+];
+const CUBE_FACES = [[0, 1, 2, 3], [5, 4, 7, 6], [4, 0, 3, 7], [1, 5, 6, 2], [4, 5, 1, 0], [3, 2, 6, 7]];
+
+class PixelApplet extends Applet {
+    constructor(env) {
+        super(env);
+        this.pixels = null;
+        this.bw = 0;
+        this.bh = 0;
+        this.picW = 0;
+        this.picH = 0;
+        this.bufferCanvas = null;
+        this.bufferImage = null;
+    }
+
+    /** Allocates the picture; w and h are clamped to at least 1. */
+    setBuffer(w, h) {
+        this.bw = Math.max(1, w);
+        this.bh = Math.max(1, h);
+        this.pixels = new Int32Array(this.bw * this.bh);
+        this.viewX = 0;
+        this.viewY = 0;
+        this.viewW = this.width;
+        this.viewH = this.height;
+        this.bufferCanvas = null;
+        this.bufferImage = null;
+    }
+
+    /** Old browsers needed a slower exact path for 8-bit screens; the picture is the same. */
+    setNetscapeFix(_on) {}
+
+    renderPixels() {}
+
+    renderFrame(g) {
+        if (this.pixels === null) this.setBuffer(this.width, this.height);
+        this.renderPixels();
+        this.present(g);
+    }
+
+    present(g) {
+        if (this.viewW !== this.width || this.viewH !== this.height || this.viewX !== 0 || this.viewY !== 0) {
+            g.fillStyle = '#000';
+            g.fillRect(0, 0, this.width, this.height);
+        }
+        if (!this.bufferCanvas) {
+            this.bufferCanvas = document.createElement('canvas');
+            this.bufferCanvas.width = this.bw;
+            this.bufferCanvas.height = this.bh;
+            this.bufferImage = this.bufferCanvas.getContext('2d').createImageData(this.bw, this.bh);
+        }
+        rgbToImageData(this.pixels, this.bufferImage);
+        this.bufferCanvas.getContext('2d').putImageData(this.bufferImage, 0, 0);
+        g.drawImage(this.bufferCanvas, this.viewX, this.viewY, this.viewW, this.viewH);
+    }
+
+    /** The picture as last rendered, for comparison with the Java applet. */
+    bufferPixels() {
+        return this.pixels ? {width: this.bw, height: this.bh, pixels: this.pixels} : null;
+    }
+
+    // ------------------------------------------------------------------
+    // Pictures
+
+    /**
+     * Loads a picture as pixels and sets picW/picH. When the file is missing
+     * or unreadable a drawn stand-in of fallbackW x fallbackH is used.
+     */
+    loadPixels(name, fallbackW, fallbackH) {
+        const pic = this.loadImage(name);
+        if (pic === null) {
+            this.picW = Math.max(1, fallbackW);
+            this.picH = Math.max(1, fallbackH);
+            return makePicture(this.picW, this.picH);
+        }
+        this.picW = pic.width;
+        this.picH = pic.height;
+        return Int32Array.from(pic.pixels);
+    }
+
+    /** A picture at the buffer's size, scaled when its own size differs. */
+    loadBufferPixels(name) {
+        const p = this.loadPixels(name, this.bw, this.bh);
+        return this.picW === this.bw && this.picH === this.bh
+            ? p
+            : scalePixels(p, this.picW, this.picH, this.bw, this.bh);
+    }
+
+    /** The background: the named picture at the buffer's size, else the plain colour. */
+    backgroundPixels(name, color) {
+        if (name !== null) return this.loadBufferPixels(name);
+        return new Int32Array(this.bw * this.bh).fill(color);
+    }
+
+    // ------------------------------------------------------------------
+    // Waving cloth, shared by the two flag effects
+
+    /**
+     * Draws a flag of CLOTH_W x CLOTH_H cell colours waving in the wind on
+     * the back colour. The pole side (left) is held; the waves grow towards
+     * the free end. wind is the amplitude in pixels (0..20).
+     */
+    drawCloth(cells, wind, speed, curve, pattern, back) {
+        const pixels = this.pixels;
+        const bw = this.bw;
+        const bh = this.bh;
+        pixels.fill(back);
+        const pat = CLOTH_PATTERNS[Math.max(0, Math.min(CLOTH_PATTERNS.length - 1, pattern))];
+        const dots = pat[0];
+        const odd = pat[1];
+        const t = this.frameCount * speed * 0.05;
+        const k = curve * 0.12;
+        const ox = idiv(bw - CLOTH_W * 3, 2);
+        const oy = idiv(bh - CLOTH_H * 3, 2);
+        for (let j = 0; j < CLOTH_H; j++) {
+            for (let i = 0; i < CLOTH_W; i++) {
+                const hold = i / CLOTH_W;
+                const a = t - i * k - j * k * 0.35;
+                const s = Math.sin(a);
+                const dx = jround(wind * 0.5 * hold * Math.sin(a * 0.7));
+                const dy = jround(wind * hold * s);
+                // Folds facing the light are brighter, the others darker.
+                const light = 256 + d2i(Math.cos(a) * (40 + wind * 5) * hold);
+                const c = shade(cells[j * CLOTH_W + i], light);
+                const p = ((i + j) & 1) === 0 ? dots : odd;
+                const x0 = ox + i * 3 + dx;
+                const y0 = oy + j * 3 + dy;
+                for (let d = 0; d < p.length; d += 2) {
+                    const x = x0 + p[d];
+                    const y = y0 + p[d + 1];
+                    if (x >= 0 && x < bw && y >= 0 && y < bh) pixels[y * bw + x] = c;
+                }
+            }
+        }
+    }
+
+    // ------------------------------------------------------------------
+    // Textured triangles with perspective, for the cube effects
+
+    /**
+     * Fills a triangle of screen points (x, y) with depth z (> 0), mapping
+     * texture coordinates (u, v) with perspective correction. light scales
+     * the texture (256 = as is). When ids is given, id is written into it for
+     * every pixel drawn, so the caller can tell what lies under the mouse.
+     */
+    texturedTriangle(x, y, z, u, v, tex, tw, th, light, ids, id) {
+        let a = 0;
+        let b = 1;
+        let c = 2;
+        if (y[b] < y[a]) [a, b] = [b, a];
+        if (y[c] < y[a]) [a, c] = [c, a];
+        if (y[c] < y[b]) [b, c] = [c, b];
+        if (y[c] - y[a] < 1e-9) return;
+        const bw = this.bw;
+        const bh = this.bh;
+        const pixels = this.pixels;
+        const iz = [1 / z[a], 1 / z[b], 1 / z[c]];
+        const uz = [u[a] * iz[0], u[b] * iz[1], u[c] * iz[2]];
+        const vz = [v[a] * iz[0], v[b] * iz[1], v[c] * iz[2]];
+        const xs = [x[a], x[b], x[c]];
+        const ys = [y[a], y[b], y[c]];
+        const y0 = Math.max(0, d2i(Math.ceil(ys[0])));
+        const y2 = Math.min(bh - 1, d2i(Math.ceil(ys[2])) - 1);
+        const um = tw - 1;
+        const vm = th - 1;
+        const pow2 = (tw & um) === 0 && (th & vm) === 0;
+        for (let py = y0; py <= y2; py++) {
+            // Long edge a-c, and the short edge a-b or b-c.
+            const tl = (py - ys[0]) / (ys[2] - ys[0]);
+            let xl = xs[0] + (xs[2] - xs[0]) * tl;
+            let izl = iz[0] + (iz[2] - iz[0]) * tl;
+            let uzl = uz[0] + (uz[2] - uz[0]) * tl;
+            let vzl = vz[0] + (vz[2] - vz[0]) * tl;
+            const s0 = py < ys[1] ? 0 : 1;
+            const s1 = py < ys[1] ? 1 : 2;
+            const dy = ys[s1] - ys[s0];
+            const ts = dy < 1e-9 ? 0 : (py - ys[s0]) / dy;
+            let xr = xs[s0] + (xs[s1] - xs[s0]) * ts;
+            let izr = iz[s0] + (iz[s1] - iz[s0]) * ts;
+            let uzr = uz[s0] + (uz[s1] - uz[s0]) * ts;
+            let vzr = vz[s0] + (vz[s1] - vz[s0]) * ts;
+            if (xr < xl) {
+                [xl, xr] = [xr, xl];
+                [izl, izr] = [izr, izl];
+                [uzl, uzr] = [uzr, uzl];
+                [vzl, vzr] = [vzr, vzl];
+            }
+            const px0 = Math.max(0, d2i(Math.ceil(xl)));
+            const px1 = Math.min(bw - 1, d2i(Math.ceil(xr)) - 1);
+            if (px1 < px0) continue;
+            const w = xr - xl < 1e-9 ? 1 : xr - xl;
+            const diz = (izr - izl) / w;
+            const duz = (uzr - uzl) / w;
+            const dvz = (vzr - vzl) / w;
+            const off = px0 - xl;
+            let cz = izl + diz * off;
+            let cu = uzl + duz * off;
+            let cv = vzl + dvz * off;
+            const o = py * bw;
+            for (let px = px0; px <= px1; px++) {
+                let tu = d2i(cu / cz);
+                let tv = d2i(cv / cz);
+                if (pow2) {
+                    tu &= um;
+                    tv &= vm;
+                } else {
+                    tu = tu < 0 ? 0 : tu > um ? um : tu;
+                    tv = tv < 0 ? 0 : tv > vm ? vm : tv;
+                }
+                const col = tex[tv * tw + tu];
+                pixels[o + px] = light === 256 ? col : shade(col, light);
+                if (ids) ids[o + px] = id;
+                cz += diz;
+                cu += duz;
+                cv += dvz;
+            }
+        }
+    }
+
+    /**
+     * Draws a cube turned by the three angles (radians), one texture per
+     * face. With light on, a face facing the viewer gets up to lmax and one
+     * seen edge-on lmin (256 = unchanged), scaled by power (percent).
+     */
+    drawCube(ax, ay, az, tex, tw, th, lit, lmin, lmax, power, ids) {
+        const p = [];
+        const ca = Math.cos(ax);
+        const sa = Math.sin(ax);
+        const cb = Math.cos(ay);
+        const sb = Math.sin(ay);
+        const cc = Math.cos(az);
+        const sc = Math.sin(az);
+        for (let i = 0; i < 8; i++) {
+            const [x, y, z] = CUBE_CORNERS[i];
+            const y1 = y * ca - z * sa;
+            const z1 = y * sa + z * ca;
+            const x2 = x * cb + z1 * sb;
+            const z2 = -x * sb + z1 * cb;
+            p.push([x2 * cc - y1 * sc, x2 * sc + y1 * cc, z2 + 4.2]);
+        }
+        const f = Math.min(this.bw, this.bh) * 1.25;
+        const sx = [];
+        const sy = [];
+        for (let i = 0; i < 8; i++) {
+            sx.push(this.bw / 2.0 + (p[i][0] * f) / p[i][2]);
+            sy.push(this.bh / 2.0 + (p[i][1] * f) / p[i][2]);
+        }
+        const tx = [0, 0, 0];
+        const ty = [0, 0, 0];
+        const tz = [0, 0, 0];
+        const tu = [0, 0, 0];
+        const tv = [0, 0, 0];
+        for (let fi = 0; fi < 6; fi++) {
+            const q = CUBE_FACES[fi];
+            // Seen from behind: skip.
+            const cross = (sx[q[1]] - sx[q[0]]) * (sy[q[2]] - sy[q[0]]) -
+                          (sy[q[1]] - sy[q[0]]) * (sx[q[2]] - sx[q[0]]);
+            if (cross <= 0) continue;
+            let light = 256;
+            if (lit) {
+                // Face normal, facing the viewer when its z is negative.
+                const ux = p[q[1]][0] - p[q[0]][0];
+                const uy = p[q[1]][1] - p[q[0]][1];
+                const uz = p[q[1]][2] - p[q[0]][2];
+                const vx = p[q[3]][0] - p[q[0]][0];
+                const vy = p[q[3]][1] - p[q[0]][1];
+                const vz = p[q[3]][2] - p[q[0]][2];
+                const nz = ux * vy - uy * vx;
+                const nx = uy * vz - uz * vy;
+                const ny = uz * vx - ux * vz;
+                const len = Math.sqrt(nx * nx + ny * ny + nz * nz);
+                // Light from the viewer's upper left.
+                const dot = Math.abs((nx * -0.3 + ny * -0.4 + nz * -0.87) / len);
+                light = d2i(lmin + ((lmax - lmin) * dot * power) / 100.0);
+                light = Math.max(0, Math.min(511, light));
+            }
+            const w = tw[fi];
+            const h = th[fi];
+            const cu = [0, w - 0.001, w - 0.001, 0];
+            const cv = [0, 0, h - 0.001, h - 0.001];
+            for (let t = 0; t < 2; t++) {
+                const k = t === 0 ? [0, 1, 2] : [0, 2, 3];
+                for (let m = 0; m < 3; m++) {
+                    tx[m] = sx[q[k[m]]];
+                    ty[m] = sy[q[k[m]]];
+                    tz[m] = p[q[k[m]]][2];
+                    tu[m] = cu[k[m]];
+                    tv[m] = cv[k[m]];
+                }
+                this.texturedTriangle(tx, ty, tz, tu, tv, tex[fi], w, h, light, ids, fi + 1);
+            }
+        }
+    }
+}
