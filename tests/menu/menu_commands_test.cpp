@@ -220,7 +220,7 @@ TEST_F(MenuCommandsTest, SaveAllFilesOnlyOnThePublishPage) {
     }
     WalkTo(PageKind::Publish);
     EXPECT_TRUE(wizard->Chrome().saveAllEnabled);
-    for (const char* name : {"fxfire.class", "fxvelk.class", "fxshared.class"})
+    for (const char* name : {"fxfire.class", "fxvelk.class", "fxshared.class", "velkfx.js"})
         WriteFile(Applets() + "/fire/" + name, name);
     const std::string site = (dir / "site").string();
     std::filesystem::create_directories(site);
@@ -229,8 +229,9 @@ TEST_F(MenuCommandsTest, SaveAllFilesOnlyOnThePublishPage) {
     ASSERT_EQ(desktop.fileDialogs.size(), 1u);
     EXPECT_EQ(desktop.fileDialogs[0].defaultExtension, "html");
     EXPECT_TRUE(desktop.messages.empty());
-    for (const std::string& name : Strings{"index.html", "fxfire.class", "fxvelk.class",
-                                           "fxshared.class", ScrollTextFileName("FIRE")}) {
+    for (const std::string& name :
+         Strings{"index.html", "fxfire.class", "fxvelk.class", "fxshared.class", "velkfx.js",
+                 ScrollTextFileName("FIRE"), ScrollTextFileName("FIRE") + ".js"}) {
         EXPECT_TRUE(std::filesystem::exists(site + "/" + name)) << name;
     }
     EXPECT_EQ(ReadFile(site + "/index.html"), ReadFile(Applets() + "/fire/preview.html"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalog/applet_catalog.h"
+#include "core/markup/data_script.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_dir.h"
 
@@ -24,10 +25,16 @@ using Files = std::set<std::string>;
 
 constexpr std::string_view kPreview = "<html>the preview page</html>\r\n";
 
+// The files in a folder, without the data scripts written beside data files
+// (their own test checks those).
 Files FilesIn(const fs::path& dir) {
     Files names;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        names.insert(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        const bool dataScript = name.size() > 3 && name.ends_with(".js") &&
+                                fs::exists(dir / name.substr(0, name.size() - 3));
+        if (!dataScript)
+            names.insert(name);
     }
     return names;
 }
@@ -89,6 +96,32 @@ TEST_F(Publishing, FireCopiesPageClassesAndScrollText) {
                                      "firescr.txt"}));
     EXPECT_EQ(ReadFile(site_ / "index.html"), kPreview);
     EXPECT_EQ(ReadFile(site_ / "fxfire.class"), "fxfire.class");  // replaced without a question
+}
+
+TEST_F(Publishing, DataFilesTravelWithTheirDataScriptsAndTheRuntimeWithAPageThatNamesIt) {
+    ProvideStandard("WATER");
+    Provide("WATER", {"pond.jpg", "velkfx.js"});
+    Set("WATER", "ImageFile", "pond.jpg");
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "the page loads velkfx.js" : "a plain no-Java text");
+        Set("WATER", "NoJavaMsg", named ? "<script src=\"velkfx.js\"></script>" : "No Java.");
+        const fs::path dest = site_ / (named ? "named" : "plain");
+        fs::create_directories(dest);
+        ASSERT_TRUE(Publish("WATER", dest / "water.html"));
+        EXPECT_EQ(fs::exists(dest / "velkfx.js"), named);
+        // Scripts beside the picture and the scroll text, with their bytes;
+        // none for class files or the page.
+        EXPECT_EQ(ReadFile(dest / "pond.jpg.js"), DataScriptText("pond.jpg", "pond.jpg"));
+        const std::string scroll = ScrollTextFileName("WATER");
+        EXPECT_EQ(ReadFile(dest / (scroll + ".js")), DataScriptText(scroll, scroll));
+        for (const char* none : {"fxwater.class.js", "water.html.js", "velkfx.js.js"})
+            EXPECT_FALSE(fs::exists(dest / none)) << none;
+    }
+    // A site without the runtime beside the applet cannot run the page.
+    fs::remove(fs::path(Folder("WATER")) / "velkfx.js");
+    fs::create_directories(site_ / "missing");
+    EXPECT_FALSE(Publish("WATER", site_ / "missing" / "water.html"));
+    ExpectCopyError();
 }
 
 TEST_F(Publishing, EveryAppletCopiesItsCatalogClassAndTheSharedFiles) {

@@ -49,11 +49,16 @@ const TYPES = {
 };
 
 /** Serves a folder on 127.0.0.1 at a free port; resolves to {url, close}. */
-export function serveFolder(root) {
+export function serveFolder(folder) {
+    const root = path.resolve(folder);
     const server = http.createServer((req, res) => {
         const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        if (rel === '/favicon.ico') {
+            res.writeHead(204).end();  // asked for by the browser itself, not by a page
+            return;
+        }
         const file = path.join(root, path.normalize(rel));
-        if (!file.startsWith(path.resolve(root))) {
+        if (file !== root && !file.startsWith(root + path.sep)) {
             res.writeHead(403).end();
             return;
         }

@@ -23,3 +23,11 @@ foreach(line ${built_applets})
         set_tests_properties(web_parity_${key} PROPERTIES TIMEOUT 300 LABELS web)
     endif()
 endforeach()
+
+# The demonstration pages, the gallery and published pages run in a browser.
+if(TARGET velkjava)
+    add_test(NAME web_demo_pages
+             COMMAND ${NODE_EXECUTABLE} --test-reporter=spec ${web_tests_dir}/demo_pages.mjs
+                     ${applet_root} $<TARGET_FILE:velkjava>)
+    set_tests_properties(web_demo_pages PROPERTIES TIMEOUT 600 LABELS web)
+endif()

@@ -74,10 +74,18 @@ class Host {
     makeCanvas() {
         const c = document.createElement('canvas');
         c.className = 'velkfx';
-        c.style.width = this.width + 'px';
-        c.style.height = this.height + 'px';
         c.style.display = 'block';
-        c.style.maxWidth = 'none';
+        // A page may let the effect fit its box (the gallery, the wizard's
+        // pane): the picture keeps its size and is shown scaled.
+        this.fit = this.el.classList.contains('velkfx-fit');
+        if (this.fit) {
+            c.style.width = '100%';
+            c.style.height = 'auto';
+        } else {
+            c.style.width = this.width + 'px';
+            c.style.height = this.height + 'px';
+            c.style.maxWidth = 'none';
+        }
         this.canvas = c;
         this.ctx = c.getContext('2d');
         this.fitDevicePixels();
@@ -86,7 +94,7 @@ class Host {
             const tag = n.nodeType === 1 ? n.tagName.toLowerCase() : '';
             if (tag !== 'param' && tag !== 'script') n.remove();
         }
-        this.el.style.display = 'inline-block';
+        if (!this.fit) this.el.style.display = 'inline-block';
         this.el.style.lineHeight = '0';
         this.el.appendChild(c);
     }

@@ -4,6 +4,7 @@
 
 #include "core/catalog/applet_catalog.h"
 #include "core/markup/applet_markup.h"
+#include "core/markup/data_script.h"
 
 namespace velk {
 
@@ -57,12 +58,22 @@ namespace {
 bool WritePage(Desktop& desktop, std::string_view installDir, std::string_view key,
                const std::function<std::string()>& buildMarkup) {
     // A key outside the catalog has no folder of its own to write into.
-    if (FindApplet(key) == nullptr ||
-        !WriteFileAtomically(PreviewPagePath(installDir, key), ComposePreviewPage(buildMarkup()))) {
+    if (FindApplet(key) == nullptr) {
         desktop.ShowMessage("Error writing preview html file", MessageIcon::Exclamation,
                             MessageButtons::Ok);
         return false;
     }
+    const std::string markup = buildMarkup();
+    if (!WriteFileAtomically(PreviewPagePath(installDir, key), ComposePreviewPage(markup))) {
+        desktop.ShowMessage("Error writing preview html file", MessageIcon::Exclamation,
+                            MessageButtons::Ok);
+        return false;
+    }
+    // A page that runs the effects in the browser reads the applet's files
+    // through their data scripts when opened from disk. One that cannot be
+    // written leaves the effect with its stand-in picture, not worth a box.
+    if (markup.find(kScriptRuntimeName) != std::string::npos)
+        RefreshDataScripts(AppletFolder(installDir, key));
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/catalog/applet_catalog.h"
+#include "core/markup/applet_markup.h"
+#include "core/markup/data_script.h"
 #include "core/text/numbers.h"
 
 namespace velk {
@@ -180,8 +182,13 @@ class AppletCopier {
           sourceDir_(std::move(sourceDir)),
           destinationDir_(std::move(destinationDir)) {}
 
+    // A data file travels with its data script, written from the copy, so
+    // the published page runs its effect when opened from disk too.
     bool Copy(std::string_view name) const {
-        return CopyOneFile(sourceDir_, destinationDir_, name);
+        if (!CopyOneFile(sourceDir_, destinationDir_, name))
+            return false;
+        return sourceDir_ == destinationDir_ || !IsDataFileName(name) ||
+               WriteDataScript(destinationDir_, name);
     }
 
     std::string Setting(std::string_view settingKey) const {
@@ -319,7 +326,12 @@ bool CopyAppletFiles(const SettingsStore& settings, Desktop& desktop, std::strin
         if (!overImage.empty() && !IsNone(overImage) && !copier.Copy(overImage))
             return false;
         const std::string scrollText = ScrollTextFileName(appletKey);
-        return scrollText.empty() || copier.Copy(scrollText);
+        if (!scrollText.empty() && !copier.Copy(scrollText))
+            return false;
+        // The script runtime, where the page's no-Java fragment loads it.
+        return BuildAppletMarkup(settings, appletKey).find(kScriptRuntimeName) ==
+                   std::string::npos ||
+               copier.Copy(kScriptRuntimeName);
     }();
 
     if (!copied) {
