@@ -885,7 +885,7 @@ public final class AppletHarness {
      * buffer) after each of the given frame numbers, as PPM files.
      */
     static int frames(Path defaults, Path appletRoot, Path outDir, int[] at, List<String> keys,
-            Map<String, String> overrides) throws Throwable {
+            Map<String, String> overrides, List<Path> extraFiles) throws Throwable {
         Map<String, Entry> all = readDefaults(defaults);
         int failed = 0;
         for (Entry e : all.values()) {
@@ -899,6 +899,10 @@ public final class AppletHarness {
             page.params.putAll(overrides);
             try {
                 Path pageFile = prepareSite(appletRoot, e, dir, page);
+                for (Path extra : extraFiles) {
+                    Files.copy(extra, pageFile.getParent().resolve(extra.getFileName()),
+                            StandardCopyOption.REPLACE_EXISTING);
+                }
                 writePixelScripts(pageFile.getParent());
                 Run r = start(pageFile.getParent(), pageFile, page, true);
                 int done = 0;
@@ -943,7 +947,8 @@ public final class AppletHarness {
                 + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]\n"
                 + "  AppletHarness params DEFAULTS APPLETROOT [KEY...]  (parameters without effect)\n"
                 + "  AppletHarness shipped DEFAULTS APPLETROOT VELKJAVA [--keep DIR] [KEY...]\n"
-                + "  AppletHarness frames DEFAULTS APPLETROOT OUTDIR N,N,... [KEY...] [name=value...]");
+                + "  AppletHarness frames DEFAULTS APPLETROOT OUTDIR N,N,... [KEY...] [name=value...]"
+                + " [@FILE...]");
     }
 
     public static void main(String[] args) throws Throwable {
@@ -1023,16 +1028,19 @@ public final class AppletHarness {
                 }
                 List<String> keys = new ArrayList<>();
                 Map<String, String> overrides = new LinkedHashMap<>();
+                List<Path> extraFiles = new ArrayList<>();
                 for (String a : rest.subList(4, rest.size())) {
                     int eq = a.indexOf('=');
-                    if (eq > 0) {
+                    if (a.startsWith("@")) {
+                        extraFiles.add(Path.of(a.substring(1)));
+                    } else if (eq > 0) {
                         overrides.put(a.substring(0, eq), a.substring(eq + 1));
                     } else {
                         keys.add(a);
                     }
                 }
                 rc = frames(Path.of(rest.get(0)), Path.of(rest.get(1)), Path.of(rest.get(2)), at,
-                        keys, overrides);
+                        keys, overrides, extraFiles);
                 break;
             }
             case "runtime":

@@ -1,7 +1,8 @@
 // Frame-by-frame comparison of the script runtime with the Java applets.
-// Usage: node parity.mjs FRAMES_DIR KEY...
-// FRAMES_DIR/KEY holds what `AppletHarness frames` wrote: FOLDER/page.html with
-// pixel data scripts, and N.screen.ppm / N.buffer.ppm for each frame N.
+// Usage: node parity.mjs WORK_DIR KEY
+// WORK_DIR/KEY/RUN/KEY holds what `AppletHarness frames` wrote for each run of
+// parity_table.mjs: FOLDER/page.html with pixel data scripts, and
+// N.screen.ppm / N.buffer.ppm for each frame N.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -9,9 +10,9 @@ import path from 'node:path';
 import {test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {compare, launchBrowser, openPage, readPpm, toPicture, writePpm} from './browser.mjs';
-import {parityOf} from './parity_table.mjs';
+import {parityRuns} from './parity_table.mjs';
 
-const [framesDir, ...keys] = process.argv.slice(2);
+const [workDir, key] = process.argv.slice(2);
 
 function describe(c) {
     if (c.sizeMismatch) return `size ${c.sizeMismatch}`;
@@ -21,10 +22,9 @@ function describe(c) {
            (f ? `, first at ${f.x},${f.y}: ours ${hex(f.ours)}, Java's ${hex(f.theirs)}` : '');
 }
 
-for (const key of keys) {
-    test(`${key}: frames of the script runtime match the Java applet`, async () => {
-        const dir = path.join(framesDir, key);
-        const rule = parityOf(key);
+for (const rule of parityRuns(key)) {
+    test(`${key} (${rule.name}): frames of the script runtime match the Java applet`, async () => {
+        const dir = path.join(workDir, key, rule.name, key);
         const frames = fs.readdirSync(dir)
                            .map((f) => /^(\d+)\.screen\.ppm$/.exec(f))
                            .filter(Boolean)
@@ -52,7 +52,7 @@ for (const key of keys) {
                 }, n);
                 assert.ok(!shot.failed, `${key} stopped with an error before frame ${n}`);
                 const bufferFile = path.join(dir, `${n}.buffer.ppm`);
-                const useBuffer = fs.existsSync(bufferFile);
+                const useBuffer = rule.compare !== 'screen' && fs.existsSync(bufferFile);
                 const theirs = readPpm(useBuffer ? bufferFile : path.join(dir, `${n}.screen.ppm`));
                 const ours = toPicture(useBuffer ? shot.buffer : shot.screen);
                 assert.ok(ours, `${key}: the script effect has no pixel buffer, the Java applet has`);

@@ -5,12 +5,31 @@
 //   slack: the largest channel difference that still counts as equal
 //   share: the share of pixels allowed to differ by more than slack
 //   frames: the frame numbers compared
+//   compare: 'buffer' (the default: a pixel effect's own picture, else the
+//            screen) or 'screen' (what the applet shows, over image and all)
+//   variants: further runs with some parameters changed, each
+//             {name, params: {NAME: 'value'}, and optionally its own
+//             slack, share, frames}; they reach the modes the shipped
+//             defaults do not show.
 export const DEFAULT_FRAMES = [1, 2, 10, 40, 120];
 
 export const PARITY = {
-    FIRE: {slack: 0, share: 0},
+    FIRE: {
+        variants: [
+            {name: 'flat-blue-fast', params: {fmode: '1', paletteR: '1', paletteG: '4', paletteB: '8', rndrep: '1',
+                                              fcut: '90', fsub: '40', deflight: '0', resx: '1', resy: '3'}},
+            // The over image lies on the screen at its place, on top of the effect.
+            {name: 'over-image', params: {overimg: 'over.gif', overimgX: '37', overimgY: '-5'}, files: ['over.gif'],
+             compare: 'screen'},
+        ],
+    },
 };
 
-export function parityOf(key) {
-    return {slack: 0, share: 0, frames: DEFAULT_FRAMES, ...(PARITY[key] || {})};
+/** The runs of one key: the shipped defaults, then each variant. */
+export function parityRuns(key) {
+    const base = {slack: 0, share: 0, frames: DEFAULT_FRAMES, ...(PARITY[key] || {})};
+    const inherited = {slack: base.slack, share: base.share, frames: base.frames, compare: base.compare || 'buffer'};
+    const runs = [{name: 'default', params: {}, files: [], ...inherited}];
+    for (const v of base.variants || []) runs.push({...inherited, params: {}, files: [], ...v});
+    return runs;
 }
