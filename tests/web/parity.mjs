@@ -22,7 +22,90 @@ function describe(c) {
            (f ? `, first at ${f.x},${f.y}: ours ${hex(f.ours)}, Java's ${hex(f.theirs)}` : '');
 }
 
-for (const rule of parityRuns(key)) {
+/** Where two screens differ: the text layer's box and its most frequent colours. */
+function textLayer(on, off) {
+    let [x0, y0, x1, y1, n] = [Infinity, Infinity, -1, -1, 0];
+    const counts = new Map();
+    for (let i = 0; i < on.pixels.length; i++) {
+        if (on.pixels[i] === off.pixels[i]) continue;
+        const x = i % on.width;
+        const y = Math.floor(i / on.width);
+        [x0, y0, x1, y1] = [Math.min(x0, x), Math.min(y0, y), Math.max(x1, x), Math.max(y1, y)];
+        n++;
+        counts.set(on.pixels[i], (counts.get(on.pixels[i]) || 0) + 1);
+    }
+    const colours = [...counts.entries()].sort((a, b) => b[1] - a[1]).slice(0, 2).map((e) => e[0]);
+    return {n, box: n ? {x0, y0, x1, y1} : null, colours};
+}
+
+/** The text layers of both implementations: same place, about the same size, same colours. */
+function compareText(ours, theirs) {
+    const hex = (v) => '#' + (v & 0xffffff).toString(16).padStart(6, '0');
+    if (!theirs.box || !ours.box) return theirs.box || ours.box ? ['the text shows in one implementation only'] : [];
+    const problems = [];
+    const [a, b] = [ours.box, theirs.box];
+    const h = b.y1 - b.y0 + 1;
+    // Glyph shapes differ between the two font engines, so edges may move a
+    // few pixels and sizes by a fifth; colours are exact.
+    if (Math.abs(a.y0 - b.y0) > Math.max(4, h * 0.2) || Math.abs(a.y1 - b.y1) > Math.max(4, h * 0.2)) {
+        problems.push(`rows ${a.y0}..${a.y1}, Java's ${b.y0}..${b.y1}`);
+    }
+    const w = b.x1 - b.x0 + 1;
+    if (Math.abs(a.x0 - b.x0) > Math.max(6, w * 0.15) || Math.abs(a.x1 - b.x1) > Math.max(6, w * 0.15)) {
+        problems.push(`columns ${a.x0}..${a.x1}, Java's ${b.x0}..${b.x1}`);
+    }
+    const sameColours = theirs.colours.every((c) => ours.colours.includes(c));
+    if (!sameColours) problems.push(`colours ${ours.colours.map(hex)}, Java's ${theirs.colours.map(hex)}`);
+    return problems;
+}
+
+async function openRun(browser, dir) {
+    // The harness's site folder is named after the applet's folder.
+    const site = fs.readdirSync(dir, {withFileTypes: true}).find((d) => d.isDirectory());
+    assert.ok(site, `no site folder in ${dir}`);
+    const url = pathToFileURL(path.join(dir, site.name, 'page.html')).href + '?velkfx-frames=0&velkfx-data=scripts';
+    const page = await openPage(browser, url);
+    await page.waitForFunction(() => window.velkfx && window.velkfx.instances.length > 0, {timeout: 10000});
+    await page.evaluate(() => window.velkfx.ready());
+    return page;
+}
+
+async function screenAt(page, n) {
+    return toPicture(await page.evaluate((n) => {
+        const h = window.velkfx.instances[0];
+        h.step(n - h.applet.frameCount);
+        const s = h.screenPixels();
+        return {width: s.width, height: s.height, pixels: Array.from(s.pixels)};
+    }, n));
+}
+
+for (const rule of parityRuns(key).filter((r) => r.textOf)) {
+    test(`${key} (${rule.name}): the scroll text lies where the Java applet draws it`, async () => {
+        const dir = path.join(workDir, key, rule.name, key);
+        const offDir = path.join(workDir, key, rule.textOf, key);
+        const browser = await launchBrowser();
+        try {
+            const on = await openRun(browser, dir);
+            const off = await openRun(browser, offDir);
+            const failures = [];
+            for (const n of rule.frames) {
+                const ours = textLayer(await screenAt(on, n), await screenAt(off, n));
+                if (process.env.VELK_DEBUG_TEXT) console.log(rule.name, n, JSON.stringify(ours));
+                const theirs = textLayer(readPpm(path.join(dir, `${n}.screen.ppm`)),
+                                         readPpm(path.join(offDir, `${n}.screen.ppm`)));
+                if (process.env.VELK_DEBUG_TEXT) console.log(rule.name, n, 'java', JSON.stringify(theirs));
+                assert.ok(theirs.n > 0, `frame ${n}: the Java applet shows no text to compare with`);
+                for (const p of compareText(ours, theirs)) failures.push(`frame ${n}: ${p}`);
+            }
+            assert.deepEqual([...on.problems, ...off.problems], [], 'the pages logged problems');
+            assert.deepEqual(failures, [], `${key}: the scroll text differs from the Java applet's`);
+        } finally {
+            await browser.close();
+        }
+    });
+}
+
+for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
     test(`${key} (${rule.name}): frames of the script runtime match the Java applet`, async () => {
         const dir = path.join(workDir, key, rule.name, key);
         const frames = fs.readdirSync(dir)
@@ -33,13 +116,7 @@ for (const rule of parityRuns(key)) {
         assert.ok(frames.length > 0, `no Java frames in ${dir}`);
         const browser = await launchBrowser();
         try {
-            // The harness's site folder is named after the applet's folder.
-            const site = fs.readdirSync(dir, {withFileTypes: true}).find((d) => d.isDirectory());
-            assert.ok(site, `no site folder in ${dir}`);
-            const url = pathToFileURL(path.join(dir, site.name, 'page.html')).href + '?velkfx-frames=0&velkfx-data=scripts';
-            const page = await openPage(browser, url);
-            await page.waitForFunction(() => window.velkfx && window.velkfx.instances.length > 0, {timeout: 10000});
-            await page.evaluate(() => window.velkfx.ready());
+            const page = await openRun(browser, dir);
             const failures = [];
             for (const n of frames) {
                 const shot = await page.evaluate((n) => {

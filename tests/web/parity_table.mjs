@@ -7,11 +7,29 @@
 //   frames: the frame numbers compared
 //   compare: 'buffer' (the default: a pixel effect's own picture, else the
 //            screen) or 'screen' (what the applet shows, over image and all)
+//   textOf: for a run with a scroll text, the name of the run without it;
+//           fonts are drawn differently by each implementation, so the
+//           text layer (what differs from that run) is compared by place,
+//           size and colour instead of pixel by pixel
 //   variants: further runs with some parameters changed, each
 //             {name, params: {NAME: 'value'}, and optionally its own
 //             slack, share, frames}; they reach the modes the shipped
 //             defaults do not show.
 export const DEFAULT_FRAMES = [1, 2, 10, 40, 120];
+
+// The scroll text in every mode, over FIRE (compared against FIRE's own
+// shipped run without a text).
+const TEXT = {textscroll: 'firescr.txt', textsize: '22', textbold: 'YES', textshadow: 'YES', TextColR: '40',
+              TextColG: '220', TextColB: '255', TextSColR: '90', TextSColG: '0', TextSColB: '120'};
+const TEXT_RUNS = [
+    {name: 'text-horizontal', params: {...TEXT, texttype: 'horizontal', textspeed: '3', textoffset: '20',
+                                       TextJumpAmp: '8', TextJumpSpd: '9'}},
+    {name: 'text-vertical', params: {...TEXT, texttype: 'vertical', textspeed: '1', TextSineAmp: '6',
+                                     TextSineSpd: '5', TextSineAngle: '30'}},
+    {name: 'text-zooming', params: {...TEXT, texttype: 'zooming', textminfont: '10', textmaxfont: '40', textspeed: '1'}},
+    {name: 'text-invzooming', params: {...TEXT, texttype: 'invzooming', textminfont: '10', textmaxfont: '40',
+                                       textspeed: '1', textfont: 'TimesRoman', textitalic: 'YES'}},
+].map((r) => ({...r, textOf: 'default', compare: 'screen', frames: [40, 120]}));
 
 export const PARITY = {
     FIRE: {
@@ -21,6 +39,7 @@ export const PARITY = {
             // The over image lies on the screen at its place, on top of the effect.
             {name: 'over-image', params: {overimg: 'over.gif', overimgX: '37', overimgY: '-5'}, files: ['over.gif'],
              compare: 'screen'},
+            ...TEXT_RUNS,
         ],
     },
 };
