@@ -31,3 +31,11 @@ if(TARGET velkjava)
                      ${applet_root} $<TARGET_FILE:velkjava>)
     set_tests_properties(web_demo_pages PROPERTIES TIMEOUT 600 LABELS web)
 endif()
+
+# The shared runtime around every effect, and every effect with missing and
+# malformed parameters.
+add_test(NAME web_runtime
+         COMMAND ${NODE_EXECUTABLE} --test-reporter=spec ${web_tests_dir}/runtime.mjs ${applet_root})
+add_test(NAME web_malformed
+         COMMAND ${NODE_EXECUTABLE} --test-reporter=spec ${web_tests_dir}/malformed.mjs ${applet_root})
+set_tests_properties(web_runtime web_malformed PROPERTIES TIMEOUT 600 LABELS web)

@@ -54,11 +54,8 @@ class Host {
         this.Effect = Effect;
         this.options = options;
         this.fixed = options.fixedFrames !== null;
-        this.width = Math.max(1, attributeInt(el, 'width', 320));
-        this.height = Math.max(1, attributeInt(el, 'height', 200));
-        this.params = ParamList.fromElement(el);
-        this.files = new FileStore(codeBaseOf(el), options.preferScripts);
         this.applet = null;
+        this.canvas = null;
         this.running = false;  // wanted by the visitor (reduced motion: after a click)
         this.visible = true;
         this.stopped = false;
@@ -141,6 +138,16 @@ class Host {
      * reads its files as synchronously as the Java applet does.
      */
     async start() {
+        // The element's end (its text after the script, more parameters) is
+        // there once the page is parsed.
+        if (document.readyState === 'loading') {
+            await new Promise((r) => document.addEventListener('DOMContentLoaded', r, {once: true}));
+        }
+        if (this.stopped) return;
+        this.width = Math.max(1, attributeInt(this.el, 'width', 320));
+        this.height = Math.max(1, attributeInt(this.el, 'height', 200));
+        this.params = ParamList.fromElement(this.el);
+        this.files = new FileStore(codeBaseOf(this.el), this.options.preferScripts);
         this.makeCanvas();
         let applet = null;
         for (let pass = 0; pass < 8; pass++) {
@@ -233,6 +240,7 @@ class Host {
 
     stop() {
         this.stopped = true;
+        this.running = false;
         if (this.raf) cancelAnimationFrame(this.raf);
         this.raf = 0;
         if (this.observer) this.observer.disconnect();
