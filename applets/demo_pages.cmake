@@ -7,10 +7,14 @@ cmake_minimum_required(VERSION 3.25)
 # index.html, a grid of every effect running small, linking its page.
 # Arguments: VELKJAVA, CONFIG_DIR, APPLET_ROOT, APPLETS
 # (rows "KEY folder main-class ...").
+# The program works in the staged tree itself (its working folder is the
+# installed one), so the data scripts land there.
+get_filename_component(DATA_DIR ${APPLET_ROOT} DIRECTORY)
+set(env VELKJAVA_CONFIG_DIR=${CONFIG_DIR} VELKJAVA_DATA_DIR=${DATA_DIR} VELKJAVA_DATA_HOME=${DATA_DIR})
 file(REMOVE_RECURSE ${CONFIG_DIR})
 file(MAKE_DIRECTORY ${CONFIG_DIR})
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env VELKJAVA_CONFIG_DIR=${CONFIG_DIR} ${VELKJAVA} list
+    COMMAND ${CMAKE_COMMAND} -E env ${env} ${VELKJAVA} list
     OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "velkjava list failed")
@@ -25,7 +29,7 @@ endfunction()
 
 function(run_velkjava out)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env VELKJAVA_CONFIG_DIR=${CONFIG_DIR} ${VELKJAVA} ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -E env ${env} ${VELKJAVA} ${ARGN}
         OUTPUT_VARIABLE output RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "velkjava ${ARGN} failed")

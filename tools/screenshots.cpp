@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "core/app/info_box.h"
+#include "core/app/user_files.h"
 #include "core/app/wizard.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/settings/settings_location.h"
@@ -79,13 +80,12 @@ int main(int argc, char** argv) {
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    const std::filesystem::path settingsFile = std::filesystem::path(argv[1]) / "appletw.ini";
-    std::filesystem::remove(settingsFile);
-    std::string error;
-    if (!velk::EnsureSettingsFile(settingsFile, velk::InstalledDataDirectory(), error)) {
-        std::cerr << error << '\n';
-        return 1;
-    }
+    // A settings file and a working copy of the applets of its own, as at a
+    // user's first start.
+    const velk::UserFilesPaths paths{std::filesystem::path(argv[1]) / "appletw.ini",
+                                     velk::InstalledDataDirectory(),
+                                     std::filesystem::path(argv[1]) / "data"};
+    std::filesystem::remove(paths.settingsFile);
     std::vector<std::string> keys;
     for (int i = 2; i < argc; ++i)
         keys.emplace_back(argv[i]);
@@ -94,7 +94,11 @@ int main(int argc, char** argv) {
             keys.emplace_back(applet.key);
     }
 
-    velk::SettingsStore settings(settingsFile);
+    velk::SettingsStore settings(paths.settingsFile);
+    if (const auto start = velk::PrepareUserFiles(paths, settings); !start.ok) {
+        std::cerr << start.message << '\n';
+        return 1;
+    }
     QuietDesktop desktop;
     velk::Wizard wizard(settings, desktop, settings.ReadSetting("", "Dir"));
     wizard.Open();

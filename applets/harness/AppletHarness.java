@@ -779,6 +779,7 @@ public final class AppletHarness {
                 }
                 ProcessBuilder pb = new ProcessBuilder(velkjava, "markup", e.key);
                 pb.environment().put("VELKJAVA_CONFIG_DIR", config.toString());
+                pb.environment().put("VELKJAVA_DATA_HOME", config.resolve("data").toString());
                 pb.redirectErrorStream(true);
                 Process proc = pb.start();
                 String markup = new String(proc.getInputStream().readAllBytes(),

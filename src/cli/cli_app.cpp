@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
-#include "core/settings/settings_location.h"
+#include "core/app/user_files.h"
 
 namespace velk {
 
@@ -29,13 +29,13 @@ int RunCommandLine(int argc, char** argv) {
         return rc == 0 ? kExitOk : kExitUsage;
     }
 
-    const auto settingsFile = SettingsFilePath();
-    std::string error;
-    if (!EnsureSettingsFile(settingsFile, InstalledDataDirectory(), error)) {
-        std::cerr << error << '\n';
+    const UserFilesPaths paths = UserFilesPathsFromEnvironment();
+    SettingsStore settings(paths.settingsFile);
+    const StartUpReport start = PrepareUserFiles(paths, settings);
+    if (!start.message.empty())
+        std::cerr << start.message << '\n';
+    if (!start.ok)
         return kExitFailed;
-    }
-    SettingsStore settings(settingsFile);
     CliDesktop desktop;
     CliContext context{settings, desktop, settings.ReadSetting(kApplicationSection, "Dir")};
     return run ? run(context) : kExitUsage;

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core/app/user_files.h"
 #include "core/app/wizard.h"
-#include "core/settings/settings_location.h"
+#include "core/desktop/remembered_folder.h"
 #include "gui/artwork.h"
 #include "gui/qt_desktop.h"
 #include "gui/qt_text.h"
@@ -17,18 +18,24 @@ int RunWizardApp(int argc, char** argv) {
     QApplication::setApplicationName(ToQt(kAppName));
     QApplication::setWindowIcon(ProgramIcon());
 
-    const auto settingsFile = SettingsFilePath();
-    std::string error;
-    if (!EnsureSettingsFile(settingsFile, InstalledDataDirectory(), error)) {
-        QMessageBox::critical(nullptr, ToQt(kAppName), ToQt(error));
+    // The window belongs to the launcher entry of that name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELK_APP_ID));
+
+    const UserFilesPaths paths = UserFilesPathsFromEnvironment();
+    SettingsStore settings(paths.settingsFile);
+    const StartUpReport start = PrepareUserFiles(paths, settings);
+    if (!start.ok) {
+        QMessageBox::critical(nullptr, ToQt(kAppName), QString::fromLocal8Bit(start.message));
         return 1;
     }
-    SettingsStore settings(settingsFile);
-    QtDesktop desktop;
+    if (!start.message.empty())
+        QMessageBox::warning(nullptr, ToQt(kAppName), QString::fromLocal8Bit(start.message));
+    QtDesktop qtDesktop;
+    FolderRememberingDesktop desktop(qtDesktop, settings);
     Wizard wizard(settings, desktop, settings.ReadSetting(kApplicationSection, "Dir"));
     wizard.Open();
     WizardWindow window(wizard);
-    desktop.SetParentWindow(&window);
+    qtDesktop.SetParentWindow(&window);
     window.exec();
     return 0;
 }

@@ -23,7 +23,9 @@ TEST_F(SettingsCommandLine, FirstRunCreatesTheSettingsFileAndGetSetWork) {
     auto set = Run({"set", "", "LastApplet", "FIRE"});
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(Run({"get", "", "lastapplet"}).out, "FIRE\n");
-    EXPECT_EQ(Run({"get", "Application", "Dir"}).out, std::string(VELK_STAGED_DATA_DIR) + "\n");
+    // Dir names the user's working copy of the installed applets.
+    EXPECT_EQ(Run({"get", "Application", "Dir"}).out, (dir / "config-data").string() + "\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "config-data/Applet/fire/fxfire.class"));
     EXPECT_EQ(Run({"set", "FIRE", "Width", "  160  "}).status, 0);
     EXPECT_EQ(Run({"get", "FIRE", "Width"}).out, "160\n");
     EXPECT_EQ(Run({"get", "FIRE", "Missing"}).out, "\n");

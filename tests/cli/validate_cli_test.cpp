@@ -17,12 +17,13 @@ struct CommandResult {
     std::string out, err;
 };
 
-// The command line on a first start: its own settings folder, filled from
-// the installed data of this build.
+// The command line on a first start: its own settings and working folders,
+// filled from the installed data of this build.
 class ValidateCommandLine : public ::testing::Test {
   protected:
     CommandResult Velkjava(const std::string& args) {
-        const std::string command = "VELKJAVA_CONFIG_DIR='" + (dir_ / "config").string() + "' '" +
+        const std::string command = "VELKJAVA_CONFIG_DIR='" + (dir_ / "config").string() +
+                                    "' VELKJAVA_DATA_HOME='" + (dir_ / "data").string() + "' '" +
                                     VELKJAVA_EXE + "' " + args + " >'" + (dir_ / "out").string() +
                                     "' 2>'" + (dir_ / "err").string() + "'";
         CommandResult run;

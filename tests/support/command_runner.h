@@ -12,7 +12,8 @@ struct CommandResult {
     std::string err;
 };
 
-// Runs a program with its own VELKJAVA_CONFIG_DIR, each argument passed as
+// Runs a program with its own VELKJAVA_CONFIG_DIR (and working folder beside
+// it, VELKJAVA_DATA_HOME = configDir + "-data"), each argument passed as
 // one argument (no shell), and collects its exit status and output.
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& configDir);

@@ -29,6 +29,16 @@ std::filesystem::path SettingsDirectory() {
     return std::filesystem::path(".config") / "velkjava";
 }
 
+std::filesystem::path UserDataDirectory() {
+    if (auto dir = EnvPath("VELKJAVA_DATA_HOME"); !dir.empty())
+        return dir;
+    if (auto xdg = EnvPath("XDG_DATA_HOME"); !xdg.empty())
+        return xdg / "velkjava";
+    if (auto home = EnvPath("HOME"); !home.empty())
+        return home / ".local" / "share" / "velkjava";
+    return std::filesystem::path(".local") / "share" / "velkjava";
+}
+
 std::filesystem::path SettingsFilePath() {
     return SettingsDirectory() / kSettingsFileName;
 }
@@ -44,7 +54,8 @@ std::filesystem::path InstalledDataDirectory() {
 }
 
 bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
-                        const std::filesystem::path& dataDir, std::string& error) {
+                        const std::filesystem::path& installedData,
+                        const std::filesystem::path& installDir, std::string& error) {
     std::error_code ec;
     if (std::filesystem::exists(settingsFile, ec))
         return true;
@@ -57,11 +68,11 @@ bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
         }
     }
     std::string bytes;
-    if (std::ifstream in(dataDir / kSettingsFileName, std::ios::binary); in) {
+    if (std::ifstream in(installedData / kSettingsFileName, std::ios::binary); in) {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     IniDocument doc = IniDocument::Parse(bytes);
-    doc.Set(kApplicationSection, "Dir", dataDir.string());
+    doc.Set(kApplicationSection, "Dir", installDir.string());
     if (!WriteFileAtomically(settingsFile, doc.Serialize())) {
         error = "Cannot write the settings file " + settingsFile.string();
         return false;
