@@ -293,6 +293,18 @@ TEST_F(UserFilesTest, TheCopyIsTheUsersToChangeWhateverTheInstalledModes) {
     EXPECT_TRUE(folder.st_mode & S_IWUSR);
 }
 
+TEST_F(UserFilesTest, AnInstallationThatIsItsOwnWorkingFolderIsUsedInPlace) {
+    paths.workingFolder = paths.installedData;
+    const Tree installed = ReadTree(paths.installedData);
+    for (int start = 0; start < 2; ++start) {
+        const StartUpReport report = Start();
+        ASSERT_TRUE(report.ok) << report.message;
+        EXPECT_EQ(report.message, "");
+    }
+    EXPECT_EQ(Setting("Dir"), paths.installedData.string());
+    EXPECT_EQ(ReadTree(paths.installedData), installed);
+}
+
 TEST_F(UserFilesTest, AnUpdateRemovesTheTemporariesOfAKilledOne) {
     ASSERT_TRUE(Start().ok);
     WriteFile(Copy("fire/.velksync-Ab12Cd"), "half a class file");

@@ -103,7 +103,8 @@ test('the gallery runs every effect', async () => {
 test('a page published into a fresh folder runs from disk', async () => {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velk-publish-'));
     try {
-        const env = {...process.env, VELKJAVA_CONFIG_DIR: path.join(work, 'config')};
+        const env = {...process.env, VELKJAVA_CONFIG_DIR: path.join(work, 'config'),
+                     VELKJAVA_DATA_HOME: path.join(work, 'data')};
         for (const key of ['FIRE', 'WATER', 'CFADE', 'VELK3D']) {
             const site = path.join(work, key.toLowerCase());
             fs.mkdirSync(site);
