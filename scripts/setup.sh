@@ -7,13 +7,16 @@ BUILD_DIR=${1:-build}
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     openjdk-17-jdk-headless
     clang libclang-rt-14-dev
     xvfb xauth xdg-utils
     ccache
     nodejs chromium
+    # Checking and packaging the installation: launcher entry, metainfo,
+    # manual page, the Debian package, and the window driven by keyboard.
+    desktop-file-utils appstream groff-base dpkg-dev file xdotool
 )
 
 missing=()

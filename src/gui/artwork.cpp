@@ -7,10 +7,8 @@
 
 namespace velk {
 
-namespace {
-
 // A flame over a dark disc: the fire effect most people know us by.
-void PaintFlame(QPainter& p, const QRectF& box) {
+void PaintProgramIcon(QPainter& p, const QRectF& box) {
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient back(box.center(), box.width() / 2);
     back.setColorAt(0, QColor(60, 20, 90));
@@ -42,13 +40,11 @@ void PaintFlame(QPainter& p, const QRectF& box) {
     p.drawPath(flame);
 }
 
-}  // namespace
-
 QPixmap ProgramIconPixmap(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    PaintFlame(p, QRectF(0, 0, size, size));
+    PaintProgramIcon(p, QRectF(0, 0, size, size));
     return pixmap;
 }
 
@@ -72,7 +68,7 @@ QPixmap ProgramPicture(const QString& name, int height) {
     back.setColorAt(0, QColor(20, 10, 60));
     back.setColorAt(1, QColor(120, 30, 20));
     p.fillRect(pixmap.rect(), back);
-    PaintFlame(p, QRectF(4, 4, height - 8, height - 8));
+    PaintProgramIcon(p, QRectF(4, 4, height - 8, height - 8));
     QFont font = p.font();
     font.setBold(true);
     font.setPixelSize(height * 2 / 5);
