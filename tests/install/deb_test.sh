@@ -44,6 +44,9 @@ for pattern in '^\./usr/share/applications/.*\.desktop$' '^\./usr/share/metainfo
 done
 
 (cd "$T/pkg" && apt_get install -y ./"$(basename "$deb")") >"$T/apt.log" 2>&1 || { cat "$T/apt.log"; exit 1; }
+# Stripped for the package, it still exports GetJPEGSize.
+nm -D --defined-only /usr/bin/velkjava | grep -qw GetJPEGSize ||
+    { echo "FAIL: the packaged program does not export GetJPEGSize"; exit 1; }
 dpkg -L velkjava | while read -r f; do [ -f "$f" ] && echo "$f"; done | sort >"$T/files"
 xargs -d '\n' sha256sum <"$T/files" >"$T/before"
 
