@@ -45,6 +45,7 @@ async function snapshot(page, index) {
         const h = window.velkfx.instances[i];
         const p = h.screenPixels();
         return {width: p.width, height: p.height, pixels: Array.from(p.pixels), failed: h.failed,
+                frames: h.applet ? h.applet.frameCount : 0,
                 css: [h.canvas.clientWidth, h.canvas.clientHeight], size: [h.width, h.height],
                 attr: [h.el.getAttribute('width'), h.el.getAttribute('height')]};
     }, index);
@@ -69,7 +70,9 @@ async function checkPage(url, {fit = false} = {}) {
             await page.evaluate((i) => window.velkfx.instances[i].canvas.scrollIntoView({block: 'center'}), i);
             await new Promise((r) => setTimeout(r, 150));
             const a = await snapshot(page, i);
-            await new Promise((r) => setTimeout(r, 500));
+            // A few frames on; on a busy machine that may take a while.
+            await page.waitForFunction((i, n) => window.velkfx.instances[i].applet.frameCount >= n,
+                                       {timeout: 20000}, i, a.frames + 3).catch(() => {});
             const b = await snapshot(page, i);
             const what = `${url} (applet ${i + 1})`;
             assert.ok(!b.failed, `${what}: the effect stopped with an error`);

@@ -47,6 +47,15 @@ async function started(page) {
 const frameCount = (page) => page.evaluate(() => window.velkfx.instances[0]?.applet.frameCount ?? -1);
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
+/** Waits (on a busy machine, a while) until the effect has gone on by a few frames. */
+async function goesOn(page, from, what) {
+    try {
+        await page.waitForFunction((n) => window.velkfx.instances[0].applet.frameCount > n, {timeout: 20000}, from + 5);
+    } catch (e) {
+        assert.fail(`${what}: the effect stays at frame ${await frameCount(page)}`);
+    }
+}
+
 /** Replaces requestAnimationFrame by a clock the test advances. */
 async function manualFrames(page) {
     await page.evaluateOnNewDocument(() => {
@@ -129,19 +138,18 @@ test('the effect pauses off screen and in a hidden tab, and goes on when seen ag
     const page = await openPage(browser, firePage('pause.html', {}, {before: '<div style="height:3000px"></div>'}),
                                 {width: 800, height: 600});
     await started(page);
-    await pause(300);
+    const idle = () => page.waitForFunction(() => window.velkfx.instances[0].raf === 0, {timeout: 20000});
+    await idle();
     const offScreen = await frameCount(page);
     await pause(400);
     assert.equal(await frameCount(page), offScreen, 'frames while off screen');
     await page.evaluate(() => document.querySelector('canvas').scrollIntoView());
-    await pause(400);
-    const seen = await frameCount(page);
-    assert.ok(seen > offScreen + 5, 'no frames once on screen');
+    await goesOn(page, offScreen, 'on screen again');
     await page.evaluate(() => {
         Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
         document.dispatchEvent(new Event('visibilitychange'));
     });
-    await pause(100);
+    await idle();
     const hidden = await frameCount(page);
     await pause(400);
     assert.equal(await frameCount(page), hidden, 'frames in a hidden tab');
@@ -149,8 +157,7 @@ test('the effect pauses off screen and in a hidden tab, and goes on when seen ag
         Object.defineProperty(document, 'hidden', {configurable: true, get: () => false});
         document.dispatchEvent(new Event('visibilitychange'));
     });
-    await pause(400);
-    assert.ok((await frameCount(page)) > hidden + 5, 'no frames once the tab shows again');
+    await goesOn(page, hidden, 'the tab shown again');
     assert.deepEqual(page.problems, []);
     await page.close();
 });
@@ -163,8 +170,7 @@ test('with reduced motion one still frame shows until a click plays the effect',
     await pause(400);
     assert.equal(await frameCount(page), still, 'frames without a click');
     await page.click('canvas');
-    await pause(400);
-    assert.ok((await frameCount(page)) > still + 5, 'no frames after the click');
+    await goesOn(page, still, 'after the click');
     assert.deepEqual(page.problems, []);
     await page.close();
 });

@@ -57,7 +57,8 @@ class Host {
         this.applet = null;
         this.canvas = null;
         this.running = false;  // wanted by the visitor (reduced motion: after a click)
-        this.visible = true;
+        // Where the browser can tell, an effect runs once it is seen.
+        this.visible = !('IntersectionObserver' in window);
         this.stopped = false;
         this.raf = 0;
         this.effectMillis = 0;
