@@ -885,8 +885,35 @@ public final class AppletHarness {
      * and pixel data scripts, and the screen (and, for pixel effects, the
      * buffer) after each of the given frame numbers, as PPM files.
      */
+    /** Mouse events by name, for the frames command's --mouse list. */
+    static final Map<String, Integer> MOUSE_EVENTS = Map.of(
+            "entered", MouseEvent.MOUSE_ENTERED, "exited", MouseEvent.MOUSE_EXITED,
+            "pressed", MouseEvent.MOUSE_PRESSED, "released", MouseEvent.MOUSE_RELEASED,
+            "moved", MouseEvent.MOUSE_MOVED, "dragged", MouseEvent.MOUSE_DRAGGED,
+            "clicked", MouseEvent.MOUSE_CLICKED);
+
+    /** "N:kind:x:y,..." to rows {N, event id, x, y}: the event comes after N frames. */
+    static List<int[]> parseMouse(String spec) {
+        List<int[]> events = new ArrayList<>();
+        if (spec == null || spec.isEmpty()) {
+            return events;
+        }
+        for (String one : spec.split(",")) {
+            String[] f = one.trim().split(":");
+            Integer id = f.length == 4 ? MOUSE_EVENTS.get(f[1]) : null;
+            if (id == null) {
+                throw new IllegalArgumentException("bad mouse event \"" + one
+                        + "\" (want N:kind:x:y, kind one of " + MOUSE_EVENTS.keySet() + ")");
+            }
+            events.add(new int[] {Integer.parseInt(f[0]), id, Integer.parseInt(f[2]),
+                Integer.parseInt(f[3])});
+        }
+        return events;
+    }
+
     static int frames(Path defaults, Path appletRoot, Path outDir, int[] at, List<String> keys,
-            Map<String, String> overrides, List<Path> extraFiles) throws Throwable {
+            Map<String, String> overrides, List<Path> extraFiles, List<int[]> mouse)
+            throws Throwable {
         Map<String, Entry> all = readDefaults(defaults);
         int failed = 0;
         for (Entry e : all.values()) {
@@ -909,6 +936,11 @@ public final class AppletHarness {
                 int done = 0;
                 for (int n : at) {
                     while (done < n) {
+                        for (int[] ev : mouse) {
+                            if (ev[0] == done) {
+                                r.mouse(ev[1], ev[2], ev[3]);
+                            }
+                        }
                         r.frame();
                         done++;
                     }
@@ -949,7 +981,7 @@ public final class AppletHarness {
                 + "  AppletHarness params DEFAULTS APPLETROOT [KEY...]  (parameters without effect)\n"
                 + "  AppletHarness shipped DEFAULTS APPLETROOT VELKJAVA [--keep DIR] [KEY...]\n"
                 + "  AppletHarness frames DEFAULTS APPLETROOT OUTDIR N,N,... [KEY...] [name=value...]"
-                + " [@FILE...]");
+                + " [@FILE...] [--mouse N:kind:x:y,...]");
     }
 
     public static void main(String[] args) throws Throwable {
@@ -961,11 +993,14 @@ public final class AppletHarness {
         List<String> rest = new ArrayList<>();
         Path keep = null;
         int frames = 200;
+        String mouse = null;
         for (int i = 1; i < args.length; i++) {
             if (args[i].equals("--keep") && i + 1 < args.length) {
                 keep = Path.of(args[++i]);
             } else if (args[i].equals("--frames") && i + 1 < args.length) {
                 frames = Integer.parseInt(args[++i]);
+            } else if (args[i].equals("--mouse") && i + 1 < args.length) {
+                mouse = args[++i];
             } else {
                 rest.add(args[i]);
             }
@@ -1041,7 +1076,7 @@ public final class AppletHarness {
                     }
                 }
                 rc = frames(Path.of(rest.get(0)), Path.of(rest.get(1)), Path.of(rest.get(2)), at,
-                        keys, overrides, extraFiles);
+                        keys, overrides, extraFiles, parseMouse(mouse));
                 break;
             }
             case "runtime":

@@ -70,13 +70,33 @@ async function openRun(browser, dir) {
     return page;
 }
 
-async function screenAt(page, n) {
-    return toPicture(await page.evaluate((n) => {
+/**
+ * Renders up to frame n, giving the run's mouse events on the way as the
+ * harness does; the buffer and screen after it.
+ */
+function frameAt(page, n, mouse) {
+    return page.evaluate((n, mouse) => {
         const h = window.velkfx.instances[0];
-        h.step(n - h.applet.frameCount);
-        const s = h.screenPixels();
-        return {width: s.width, height: s.height, pixels: Array.from(s.pixels)};
-    }, n));
+        const a = h.applet;
+        const give = {
+            entered: (x, y) => a.mouseEntered(x, y), exited: () => a.mouseExited(),
+            pressed: (x, y) => a.mousePressed(x, y), released: () => a.mouseReleased(),
+            moved: (x, y) => a.mouseMoved(x, y), dragged: (x, y) => a.mouseDragged(x, y),
+            clicked: () => h.click(),
+        };
+        while (a.frameCount < n && !h.failed) {
+            for (const [at, kind, x, y] of mouse) {
+                if (at === a.frameCount) give[kind](x, y);
+            }
+            h.step(1);
+        }
+        const plain = (p) => p && {width: p.width, height: p.height, pixels: Array.from(p.pixels)};
+        return {buffer: plain(h.bufferPixels()), screen: plain(h.screenPixels()), failed: h.failed};
+    }, n, mouse);
+}
+
+async function screenAt(page, n, mouse) {
+    return toPicture((await frameAt(page, n, mouse)).screen);
 }
 
 for (const rule of parityRuns(key).filter((r) => r.textOf)) {
@@ -89,7 +109,7 @@ for (const rule of parityRuns(key).filter((r) => r.textOf)) {
             const off = await openRun(browser, offDir);
             const failures = [];
             for (const n of rule.frames) {
-                const ours = textLayer(await screenAt(on, n), await screenAt(off, n));
+                const ours = textLayer(await screenAt(on, n, rule.mouse), await screenAt(off, n, rule.mouse));
                 if (process.env.VELK_DEBUG_TEXT) console.log(rule.name, n, JSON.stringify(ours));
                 const theirs = textLayer(readPpm(path.join(dir, `${n}.screen.ppm`)),
                                          readPpm(path.join(offDir, `${n}.screen.ppm`)));
@@ -119,14 +139,7 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
             const page = await openRun(browser, dir);
             const failures = [];
             for (const n of frames) {
-                const shot = await page.evaluate((n) => {
-                    const h = window.velkfx.instances[0];
-                    h.step(n - h.applet.frameCount);
-                    const b = h.bufferPixels();
-                    const s = h.screenPixels();
-                    const plain = (p) => p && {width: p.width, height: p.height, pixels: Array.from(p.pixels)};
-                    return {buffer: plain(b), screen: plain(s), failed: h.failed};
-                }, n);
+                const shot = await frameAt(page, n, rule.mouse);
                 assert.ok(!shot.failed, `${key} stopped with an error before frame ${n}`);
                 const bufferFile = path.join(dir, `${n}.buffer.ppm`);
                 const useBuffer = rule.compare !== 'screen' && fs.existsSync(bufferFile);

@@ -15,6 +15,9 @@
 //             {name, params: {NAME: 'value'}, and optionally its own
 //             slack, share, frames}; they reach the modes the shipped
 //             defaults do not show.
+//   mouse: events given to the applet on the way, [[N, kind, x, y], ...]:
+//          after N frames, kind one of entered, exited, pressed, released,
+//          moved, dragged, clicked, at applet pixel (x, y)
 export const DEFAULT_FRAMES = [1, 2, 10, 40, 120];
 
 // The scroll text in every mode, over FIRE (compared against FIRE's own
@@ -31,6 +34,13 @@ const TEXT_RUNS = [
                                        textspeed: '1', textfont: 'TimesRoman', textitalic: 'YES'}},
 ].map((r) => ({...r, textOf: 'default', compare: 'screen', frames: [40, 120]}));
 
+// A scene of a GALAXY script lasts 360 frames: it holds its first shape,
+// morphs (frames 108 to 252 of the scene) and holds the second.
+const GALAXY_SCENE_FRAMES = [2, 90, 150, 200, 300];
+// Scripts 10 and 11 play the scenes in turn, 11 with the six palettes in
+// turn: one frame in the morph of each scene.
+const galaxyScenes = (n) => Array.from({length: n}, (_, k) => k * 360 + 150);
+
 export const PARITY = {
     FIRE: {
         variants: [
@@ -42,12 +52,34 @@ export const PARITY = {
             ...TEXT_RUNS,
         ],
     },
+    // Every script, each with another particle style, palette or persistence.
+    GALAXY: {
+        variants: [
+            {name: 'circular', params: {script: '0', particles: '0', gpalette: '1'}, frames: GALAXY_SCENE_FRAMES},
+            {name: 'sphere-ring', params: {script: '1', particles: '1', gpalette: '2'}, frames: GALAXY_SCENE_FRAMES},
+            {name: 'tubular', params: {script: '2', particles: '2', gpalette: '3'}, frames: GALAXY_SCENE_FRAMES},
+            {name: 'spiral', params: {script: '3', particles: '3', gpalette: '4'}, frames: GALAXY_SCENE_FRAMES},
+            {name: 'rotating', params: {script: '4', particles: '4', gpalette: '5', dinamic_persist: '0', persist: '0'},
+             frames: GALAXY_SCENE_FRAMES},
+            {name: 'supernova', params: {script: '6', particles: '6', dinamic_persist: '0', persist: '128'},
+             frames: GALAXY_SCENE_FRAMES},
+            {name: 'sphere-tubular', params: {script: '7', particles: '7', dinamic_persist: '126'},
+             frames: GALAXY_SCENE_FRAMES},
+            {name: 'wave-atom', params: {script: '8', dinamic_min: '120', dinamic_max: '10', dinamic_persist: '3'},
+             frames: GALAXY_SCENE_FRAMES},
+            {name: 'cone-wave', params: {script: '9', particles: 'x', gpalette: '99'}, frames: GALAXY_SCENE_FRAMES},
+            {name: 'all-one-colour', params: {script: '10', gpalette: '4'}, frames: galaxyScenes(3)},
+            {name: 'all-colours', params: {script: '11', gpalette: '1', particles: '2'}, frames: galaxyScenes(7)},
+            {name: 'random', params: {random: 'YES', script: '3'}, frames: [1, 150, 400, 800, 1100, 1500]},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */
 export function parityRuns(key) {
     const base = {slack: 0, share: 0, frames: DEFAULT_FRAMES, ...(PARITY[key] || {})};
-    const inherited = {slack: base.slack, share: base.share, frames: base.frames, compare: base.compare || 'buffer'};
+    const inherited = {slack: base.slack, share: base.share, frames: base.frames, compare: base.compare || 'buffer',
+                       mouse: []};
     const runs = [{name: 'default', params: {}, files: [], ...inherited}];
     for (const v of base.variants || []) runs.push({...inherited, params: {}, files: [], ...v});
     return runs;

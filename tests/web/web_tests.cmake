@@ -20,7 +20,7 @@ foreach(line ${built_applets})
         add_test(NAME web_parity_${key}
                  COMMAND bash ${web_tests_dir}/run_parity.sh ${harness_dir} ${VELK_APPLET_DEFAULTS}
                          ${applet_root} ${CMAKE_CURRENT_BINARY_DIR}/parity ${key})
-        set_tests_properties(web_parity_${key} PROPERTIES TIMEOUT 300 LABELS web)
+        set_tests_properties(web_parity_${key} PROPERTIES TIMEOUT 900 LABELS web)
     endif()
 endforeach()
 
