@@ -48,6 +48,8 @@ struct InfoBoxRequest {
 
 // Everything core asks of the desktop. The Qt front end implements it with
 // real dialogs, the command line with standard error, tests with a script.
+// The window wraps it in FolderRememberingDesktop (remembered_folder.h),
+// which forwards each operation: a new one is forwarded there too.
 class Desktop {
   public:
     virtual ~Desktop() = default;
