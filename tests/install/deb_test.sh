@@ -7,6 +7,10 @@ set -euo pipefail
 BUILD=$1 GRAB_SCREEN=$2 SHOTS=$3
 . "$(dirname "$0")/common.sh"
 require_root
+# One package test on the machine at a time: other checkouts run it too, and
+# there is only one /usr.
+exec 9>/tmp/velkjava-package-test.lock
+flock -w 900 9 || { echo "skipped: another package test held the machine for 15 minutes"; exit $SKIP; }
 if dpkg-query -W -f='${Status}' velkjava 2>/dev/null | grep -q "install ok installed"; then
     echo "skipped: a velkjava package is installed on this machine; it is left alone"
     exit $SKIP

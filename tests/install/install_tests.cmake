@@ -17,5 +17,6 @@ if(VELK_BUILD_GUI)
                      $<TARGET_FILE:velkjava_grab_screen> ${shots}/deb)
     set_tests_properties(install_prefix_unprivileged install_deb_package PROPERTIES
                          SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK velk_install_manifest)
-    set_tests_properties(install_deb_package PROPERTIES RUN_SERIAL TRUE)
+    # It may first wait for the same test of another checkout.
+    set_tests_properties(install_deb_package PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800)
 endif()
