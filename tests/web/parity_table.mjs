@@ -73,6 +73,13 @@ export const PARITY = {
             {name: 'random', params: {random: 'YES', script: '3'}, frames: [1, 150, 400, 800, 1100, 1500]},
         ],
     },
+    TUNNEL: {
+        variants: [
+            {name: 'wormhole', params: {effect: '2', movement: '8', startx: '60', starty: '150', conex: '300',
+                                        coney: '90', conez: '5000', textw: '100', texth: '300', res: '2'}},
+            {name: 'turning', params: {movement: '3', image: 'NO', textw: '64', texth: '512', startx: '0'}},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */
