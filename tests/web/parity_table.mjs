@@ -80,6 +80,19 @@ export const PARITY = {
             {name: 'turning', params: {movement: '3', image: 'NO', textw: '64', texth: '512', startx: '0'}},
         ],
     },
+    TUNNEL3D: {
+        variants: [
+            // Looking around with the mouse, and back to the flight's own gaze when it leaves.
+            {name: 'interactive', params: {interactive: 'YES'}, frames: [1, 10, 21, 41, 61, 80],
+             mouse: [[5, 'entered', 40, 30], [20, 'moved', 280, 170], [40, 'pressed', 300, 20],
+                     [45, 'dragged', 10, 190], [50, 'released', 10, 190], [60, 'exited', 330, 100]]},
+            {name: 'square', params: {squared: 'YES', bends: 'NO', lightinv: 'YES', tunrot: '-5', tunadvance: '-7',
+                                      lightdec: '20', lightmin: '30', lightmax: '90', res: '2'}},
+            {name: 'unshaded', params: {shade: 'NO', numbends: '10', bendsizemin: '80', bendsizemax: '10',
+                                        bendsizeinc: '30', bendoffsetinc: '-40', xrot: '5', yrot: '-3', zrot: '0',
+                                        tunnelradius: '200', image: 'NO'}},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */
