@@ -93,6 +93,15 @@ export const PARITY = {
                                         tunnelradius: '200', image: 'NO'}},
         ],
     },
+    FLUID: {
+        variants: [
+            // The slide show's later acts: square rain, then two fish.
+            {name: 'acts', frames: [1, 299, 310, 600, 620, 700]},
+            {name: 'volcano', params: {volcano: 'YES', autodesign: 'NO', fishnum: '2', res: '1', density: '2',
+                                       rainsize: '40', rainfactor: '150', srainsize: '4', srainfactor: '120'}},
+            {name: 'calm', params: {autodesign: 'NO', fishnum: '0', rainsize: '0', srainsize: '1', density: '6'}},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */

@@ -1,0 +1,93 @@
+// Fluid: a lit liquid surface without a picture. Rain, square drops and
+// fish stir it; the slope of the waves picks the colour, water blue or, in
+// volcano mode, glowing magma.
+
+const FLUID_WATER = [0x000818, 0x002050, 0x0050a0, 0x2090e0, 0x90e0ff, 0xffffff];
+const FLUID_MAGMA = [0x100000, 0x600000, 0xc02000, 0xff7000, 0xffd040, 0xffffc0];
+
+class FluidEffect extends PixelApplet {
+    initEffect() {
+        const res = this.intParam('res', 2, 1, 8);
+        this.auto = this.boolParam('autodesign', true);
+        this.density = this.intParam('density', 4, 2, 6);
+        this.fishNum = this.intParam('fishnum', 1, 0, 2);
+        this.rainSize = this.intParam('rainsize', 6, 0, 128);
+        this.rainFactor = this.intParam('rainfactor', 20, 0, 1000);
+        this.squareSize = this.intParam('srainsize', 2, 0, 4);
+        this.squareFactor = this.intParam('srainfactor', 30, 0, 1000);
+        this.volcano = this.boolParam('volcano', false);
+        this.rnd = new JavaRandom(5);
+        this.setBuffer(idiv(this.width, res), idiv(this.height, res));
+        this.cur = new Int32Array(this.bw * this.bh);
+        this.next = new Int32Array(this.bw * this.bh);
+        this.palette = gradient(this.volcano ? FLUID_MAGMA : FLUID_WATER);
+        this.fishAngle = new Float64Array(2);
+        this.fishX = new Float64Array(2);
+        this.fishY = new Float64Array(2);
+        for (let f = 0; f < 2; f++) {
+            this.fishX[f] = this.bw * (0.3 + 0.4 * f);
+            this.fishY[f] = this.bh * 0.5;
+            this.fishAngle[f] = f * 3;
+        }
+    }
+
+    renderPixels() {
+        const {bw, bh, rnd, fishX, fishY, fishAngle} = this;
+        const frameCount = this.frameCount;
+        let rs = this.rainSize;
+        let rf = this.rainFactor;
+        let ss = this.squareSize;
+        let sf = this.squareFactor;
+        let fishes = this.fishNum;
+        if (this.auto) {
+            const act = idiv(frameCount, 300) % 3;
+            const tempo = frameCount % 300;
+            rs = 6;
+            rf = act === 1 ? 0 : 2 + idiv(tempo, 5);
+            ss = act === 1 ? 2 : 0;
+            sf = 4 + idiv(tempo, 6);
+            fishes = act === 2 ? 2 : 1;
+        }
+        if (rs > 0) {
+            for (let d = idiv(rf, 100) + (rnd.nextInt(100) < rf % 100 ? 1 : 0); d > 0; d--) {
+                rippleDrop(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), 2 + idiv(rs, 16), rs * 60);
+            }
+        }
+        if (ss > 0) {
+            for (let d = idiv(sf, 100) + (rnd.nextInt(100) < sf % 100 ? 1 : 0); d > 0; d--) {
+                rippleSquare(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss, 300);
+            }
+        }
+        for (let f = 0; f < fishes; f++) {
+            fishAngle[f] += Math.sin(frameCount * 0.03 + f * 2) * 0.06;
+            fishX[f] += Math.cos(fishAngle[f]) * 0.8;
+            fishY[f] += Math.sin(fishAngle[f]) * 0.8;
+            if (fishX[f] < 4 || fishX[f] > bw - 5 || fishY[f] < 4 || fishY[f] > bh - 5) {
+                fishAngle[f] = Math.atan2(bh / 2.0 - fishY[f], bw / 2.0 - fishX[f]);
+                fishX[f] = Math.max(4, Math.min(bw - 5, fishX[f]));
+                fishY[f] = Math.max(4, Math.min(bh - 5, fishY[f]));
+            }
+            rippleDrop(this.cur, bw, bh, d2i(fishX[f]), d2i(fishY[f]), 2, -60);
+        }
+        rippleStep(this.cur, this.next, bw, bh, this.density);
+        const t = this.cur;
+        this.cur = this.next;
+        this.next = t;
+
+        const h = this.cur;
+        const pixels = this.pixels;
+        const palette = this.palette;
+        const base = this.volcano ? 70 : 90;
+        for (let y = 0; y < bh; y++) {
+            let i = y * bw;
+            for (let x = 0; x < bw; x++, i++) {
+                const dx = ((x > 0 ? h[i - 1] : 0) - (x < bw - 1 ? h[i + 1] : 0)) | 0;
+                const dy = ((y > 0 ? h[i - bw] : 0) - (y < bh - 1 ? h[i + bw] : 0)) | 0;
+                const v = (base + ((dx + dy) >> 2) + (h[i] >> 5)) | 0;
+                pixels[i] = palette[v < 0 ? 0 : v > 255 ? 255 : v];
+            }
+        }
+    }
+}
+
+effects.fxfluid = FluidEffect;
