@@ -102,6 +102,14 @@ export const PARITY = {
             {name: 'calm', params: {autodesign: 'NO', fishnum: '0', rainsize: '0', srainsize: '1', density: '6'}},
         ],
     },
+    VOXEL: {
+        variants: [
+            {name: 'landmap', params: {mapimg: 'map.gif', numpal: '0', shadow: '100', horizon: '500',
+                                       backr: '200', backg: '40', backb: '0'}},
+            {name: 'rough', params: {roughness: '1000', numpal: '27', res: '2', horizon: '0', shadow: '0'}},
+            {name: 'smooth', params: {roughness: '1', numpal: '13', horizon: '250'}},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */
