@@ -110,6 +110,18 @@ export const PARITY = {
             {name: 'smooth', params: {roughness: '1', numpal: '13', horizon: '250'}},
         ],
     },
+    WATER: {
+        variants: [
+            // The slide show's four acts.
+            {name: 'acts', params: {autodesign: 'YES'}, frames: [1, 120, 310, 620, 700, 930, 1000]},
+            {name: 'fixdrop', params: {fixdrop: 'YES', fixdropX: '160', fixdropY: '100', fixdropS: '6',
+                                       fixdropF: '20', light: 'NO', fishnum: '2', res: '2', density: '6',
+                                       rainsize: '40', rainfactor: '150', srainsize: '3', srainfactor: '250',
+                                       crossfactor: '7'}},
+            // No picture: the drawn stand-in, no fish, no crosses.
+            {name: 'plain', params: {image: 'NO', fishnum: '0', cross: 'NO', rainsize: '0', density: '2'}},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */
