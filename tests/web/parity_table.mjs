@@ -122,6 +122,14 @@ export const PARITY = {
             {name: 'plain', params: {image: 'NO', fishnum: '0', cross: 'NO', rainsize: '0', density: '2'}},
         ],
     },
+    WORMHOLE: {
+        variants: [
+            {name: 'negative', params: {negative: 'YES', backR: '30', backG: '60', backB: '90', dotden: '23',
+                                        xspeed: '0', yspeed: '20'}},
+            {name: 'sparse', params: {dotden: '1', xspeed: '20', yspeed: '0', backR: '255', backG: '0',
+                                      backB: '128'}},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */
