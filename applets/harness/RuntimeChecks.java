@@ -287,7 +287,11 @@ final class RuntimeChecks {
                 frame.setSize(p.width + 40, p.height + 60);
                 frame.setVisible(true);
                 r.applet.start();
-                Thread.sleep(400);
+                // A few frames, however busy the machine is.
+                long until = System.currentTimeMillis() + 30000;
+                while (frameCount(r.applet) < 3 && System.currentTimeMillis() < until) {
+                    Thread.sleep(20);
+                }
                 r.applet.stop();
                 r.applet.destroy();
                 Thread.sleep(50);
