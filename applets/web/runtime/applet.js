@@ -33,6 +33,17 @@ class Applet {
 
     initEffect() {}
 
+    /**
+     * Loads what load() reads. The Java applet runs it on a thread of the
+     * given priority and waits; files here are already at hand, so it runs now.
+     */
+    loadWithPriority(_priority) {
+        this.load();
+    }
+
+    /** Work for loadWithPriority(). */
+    load() {}
+
     renderFrame(_g) {}
 
     /** Effects that draw the scroll text themselves (under their sprites) say false. */

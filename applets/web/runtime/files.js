@@ -54,6 +54,7 @@ class Picture {
         this.height = height;
         this.pixels = pixels || new Int32Array(width * height);
         this._canvas = null;
+        this._image = null;
     }
 
     getWidth() {
@@ -78,9 +79,10 @@ class Picture {
     changed() {
         if (!this._canvas) return;
         const ctx = this._canvas.getContext('2d');
-        const img = ctx.createImageData(this.width, this.height);
-        rgbToImageData(this.pixels, img);
-        ctx.putImageData(img, 0, 0);
+        // Kept between calls: effects that animate a picture call this every frame.
+        if (!this._image) this._image = ctx.createImageData(this.width, this.height);
+        rgbToImageData(this.pixels, this._image);
+        ctx.putImageData(this._image, 0, 0);
     }
 
     static fromImageData(img) {
