@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {test} from 'node:test';
+import {after, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {compare, launchBrowser, openPage, readPpm, toPicture, writePpm} from './browser.mjs';
 import {parityRuns} from './parity_table.mjs';
@@ -59,6 +59,22 @@ function compareText(ours, theirs) {
     return problems;
 }
 
+// One browser for every run of the key: starting one is the slow part.
+let shared = null;
+async function sharedBrowser() {
+    if (!shared) shared = await launchBrowser();
+    return shared;
+}
+after(async () => {
+    if (shared) await shared.close();
+});
+
+/** Problems of a run's page that it expects: failed loads of files it names on purpose but that do not exist. */
+function unexpected(problems, rule) {
+    if (!rule.missingFiles) return problems;
+    return problems.filter((p) => !/ERR_FILE_NOT_FOUND/.test(p));
+}
+
 async function openRun(browser, dir) {
     // The harness's site folder is named after the applet's folder.
     const site = fs.readdirSync(dir, {withFileTypes: true}).find((d) => d.isDirectory());
@@ -103,10 +119,10 @@ for (const rule of parityRuns(key).filter((r) => r.textOf)) {
     test(`${key} (${rule.name}): the scroll text lies where the Java applet draws it`, async () => {
         const dir = path.join(workDir, key, rule.name, key);
         const offDir = path.join(workDir, key, rule.textOf, key);
-        const browser = await launchBrowser();
+        const browser = await sharedBrowser();
+        const on = await openRun(browser, dir);
+        const off = await openRun(browser, offDir);
         try {
-            const on = await openRun(browser, dir);
-            const off = await openRun(browser, offDir);
             const failures = [];
             for (const n of rule.frames) {
                 const ours = textLayer(await screenAt(on, n, rule.mouse), await screenAt(off, n, rule.mouse));
@@ -120,7 +136,8 @@ for (const rule of parityRuns(key).filter((r) => r.textOf)) {
             assert.deepEqual([...on.problems, ...off.problems], [], 'the pages logged problems');
             assert.deepEqual(failures, [], `${key}: the scroll text differs from the Java applet's`);
         } finally {
-            await browser.close();
+            await on.close();
+            await off.close();
         }
     });
 }
@@ -134,9 +151,8 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
                            .map((m) => Number(m[1]))
                            .sort((a, b) => a - b);
         assert.ok(frames.length > 0, `no Java frames in ${dir}`);
-        const browser = await launchBrowser();
+        const page = await openRun(await sharedBrowser(), dir);
         try {
-            const page = await openRun(browser, dir);
             const failures = [];
             for (const n of frames) {
                 const shot = await frameAt(page, n, rule.mouse);
@@ -152,10 +168,10 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
                     failures.push(`frame ${n} (${useBuffer ? 'buffer' : 'screen'}): ${describe(c)}`);
                 }
             }
-            assert.deepEqual(page.problems, [], 'the page logged problems');
+            assert.deepEqual(unexpected(page.problems, rule), [], 'the page logged problems');
             assert.deepEqual(failures, [], `${key} differs from the Java applet`);
         } finally {
-            await browser.close();
+            await page.close();
         }
     });
 }

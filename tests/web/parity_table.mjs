@@ -18,6 +18,9 @@
 //   mouse: events given to the applet on the way, [[N, kind, x, y], ...]:
 //          after N frames, kind one of entered, exited, pressed, released,
 //          moved, dragged, clicked, at applet pixel (x, y)
+//   missingFiles: true for a run that names files that do not exist on
+//          purpose (to show an applet's stand-in): the page's failed loads
+//          of them are expected
 export const DEFAULT_FRAMES = [1, 2, 10, 40, 120];
 
 // The scroll text in every mode, over FIRE (compared against FIRE's own
@@ -40,6 +43,21 @@ const GALAXY_SCENE_FRAMES = [2, 90, 150, 200, 300];
 // Scripts 10 and 11 play the scenes in turn, 11 with the six palettes in
 // turn: one frame in the morph of each scene.
 const galaxyScenes = (n) => Array.from({length: n}, (_, k) => k * 360 + 150);
+
+// FLAG: every nation other than the default's, with the dot patterns,
+// wind, speed, curve, size and back colour varied along the way.
+const FLAG_NATIONS = Array.from({length: 33}, (_, i) => {
+    const nation = i + 2;
+    return {
+        name: `nation-${nation}`,
+        params: {nation, pattern: i % 8, wind: (i * 7) % 21, speed: 1 + (i % 8), curve: 1 + (i % 5),
+                 res: i % 11 === 5 ? 2 : 1, backR: (i * 40) % 256, backG: 0, backB: 64},
+        frames: [1, 25],
+    };
+});
+
+// Pictures named on purpose that do not exist: the applet's stand-in shows.
+const MISSING = {missingFiles: true};
 
 export const PARITY = {
     FIRE: {
@@ -128,6 +146,94 @@ export const PARITY = {
                                         xspeed: '0', yspeed: '20'}},
             {name: 'sparse', params: {dotden: '1', xspeed: '20', yspeed: '0', backR: '255', backG: '0',
                                       backB: '128'}},
+        ],
+    },
+    // The flag is drawn with the canvas's antialiasing, whose edge coverage
+    // differs a little from the platform's: a few cells differ slightly.
+    FLAG: {slack: 6, share: 0.006, variants: FLAG_NATIONS},
+    FLAGLOAD: {
+        variants: [
+            {name: 'patterns-and-wind', params: {pattern: 0, wind: 20, speed: 8, curve: 5}, frames: [3, 30]},
+            {name: 'still', params: {pattern: 3, wind: 0, speed: 1, curve: 1, backR: 200}, frames: [3, 30]},
+            {name: 'half-size', params: {res: 2, pattern: 6, wind: 12, curve: 2}, frames: [3, 30]},
+            {name: 'no-picture', params: {flagload: 'NO', pattern: 5}, frames: [3, 30]},
+        ],
+    },
+    TMAPCUBE: {
+        variants: [
+            {name: 'unlit', params: {lightsourced: 'NO', rotx: -3.5, roty: 0, rotz: 7}, frames: [1, 30, 90]},
+            {name: 'light', params: {lightpower: 35, lightmin: 200, lightmax: 20}, frames: [1, 30, 90]},
+            {name: 'background', params: {backimage: 'face2.jpg', clearback: 'YES', res: 2}, frames: [1, 30, 90]},
+            {name: 'trails', params: {clearback: 'NO', backr: 90, backg: 10, backb: 0}, frames: [1, 30, 90]},
+            {name: 'stand-in-faces', params: {image1: 'NO', image4: 'NO', res: 3}, frames: [1, 30, 90]},
+            {
+                name: 'turned-by-hand',
+                mouse: [[4, 'entered', 160, 120], [5, 'pressed', 160, 120], [6, 'dragged', 175, 110],
+                        [8, 'dragged', 200, 80], [11, 'dragged', 150, 150], [14, 'released', 150, 150],
+                        [24, 'pressed', 40, 40], [25, 'dragged', 90, 60], [26, 'moved', 100, 60], [29, 'exited', 0, 0]],
+                frames: [6, 7, 9, 12, 16, 26, 27, 40],
+            },
+            {
+                name: 'not-interactive',
+                params: {interactive: 'NO'},
+                mouse: [[4, 'entered', 160, 120], [5, 'pressed', 160, 120], [6, 'dragged', 175, 110], [11, 'released', 175, 110]],
+                frames: [7, 12],
+            },
+        ],
+    },
+    CUBEMENU: {
+        variants: [
+            {
+                name: 'mouse-over',
+                mouse: [[9, 'entered', 160, 120], [19, 'moved', 100, 100], [39, 'exited', 0, 0], [59, 'entered', 5, 5]],
+                frames: [10, 20, 30, 41, 70],
+            },
+            {name: 'half-size', params: {res: 2, rotx: -2, roty: 0.5, rotz: 0}, mouse: [[2, 'entered', 80, 60]],
+             frames: [1, 30, 90]},
+            {name: 'background', params: {backimage: 'face3.jpg', clearback: 'NO', image2: 'NO'}, frames: [1, 30, 90]},
+        ],
+    },
+    CFADE: {
+        variants: [
+            {name: 'linear', params: {progressivefade: 'NO', speed: 20, pause: 0}, frames: [1, 5, 13, 14, 30, 45]},
+            {name: 'half-size', params: {res: 2, speed: 3, pause: 200}, frames: [6, 40, 80, 150]},
+            {name: 'one-picture', params: {image2: 'NO'}, frames: [1, 60]},
+            {name: 'two-pictures', params: {image3: '', speed: 255, pause: 80}, frames: [2, 3, 4, 5, 6, 7]},
+            {name: 'stand-ins', params: {image1: 'NO'}, frames: [40, 100]},
+        ],
+    },
+    BOOKFLIP: {
+        variants: [
+            {name: 'in-modes', params: {flip1: 1, flip2: 'IN -> down-left', flip3: 'in -> UP-LEFT', pause: 0},
+             frames: [5, 20, 30, 40, 55, 70, 80, 95]},
+            {name: 'out-modes', params: {flip1: 4, flip2: 6, flip3: 'OUT -> down-righ', pause: 0, shading: 4, flipcurve: 10},
+             frames: [5, 20, 30, 40, 55, 70, 80, 95]},
+            {name: 'flat', params: {flip1: 7, flip2: 5, flip3: 3, pause: 0, shading: 0, flipcurve: 1, speed: 20},
+             frames: [3, 8, 15, 22, 30]},
+            {name: 'tall-margin', params: {extrah: 100, res: 2, backR: 30, backG: 60, backB: 90, pause: 0, flip1: 'x'},
+             frames: [5, 20, 40, 60]},
+            {name: 'no-margin', params: {extrah: 0, speed: 30, pause: 40, flip1: 99}, frames: [3, 6, 9, 15]},
+            {name: 'stand-ins', params: {image1: 'NO'}, frames: [40, 100]},
+        ],
+    },
+    MOSAIC: {
+        variants: [
+            {name: 'fine-tiles', params: {tileswidth: 40, tilesheight: 30, tilesteps: 4, pause: 0}, frames: [5, 30, 60, 100, 140]},
+            {name: 'clamped-tiles', params: {tileswidth: 1000, tilesheight: 1, tilesteps: 64, pause: 0},
+             frames: [5, 100, 300, 700]},
+            {name: 'background', params: {backimage: 'sample2.jpg', res: 2, pause: 100}, frames: [3, 20, 40, 60]},
+            {name: 'one-picture', params: {image2: 'NO', backr: 40, backg: 80, backb: 120}, frames: [1, 60]},
+            {name: 'stand-ins', params: {image1: 'NO'}, frames: [40, 100]},
+        ],
+    },
+    BLUR: {
+        variants: [
+            {name: 'cyclic', params: {pingpong: 'NO'}, frames: [1, 2, 10, 40, 120]},
+            {name: 'single-size', params: {doublesize: 'NO', speed: 25, pingpause: 0, pongpause: 1000}, frames: [1, 10, 30, 60, 90]},
+            {name: 'few-frames', params: {nimgs: 3, speed: 150, pingpause: 100}, frames: [5, 20, 40]},
+            {name: 'no-frames', params: {imgs: 'none', nimgs: 2, speed: 40}, frames: [1, 10, 30], ...MISSING},
+            {name: 'no-frames-single-size', params: {imgs: 'none', nimgs: 1, doublesize: 'NO', pingpong: 'NO'},
+             frames: [1, 10, 30], ...MISSING},
         ],
     },
 };
