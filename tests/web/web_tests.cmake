@@ -38,4 +38,7 @@ add_test(NAME web_runtime
          COMMAND ${NODE_EXECUTABLE} --test-reporter=spec ${web_tests_dir}/runtime.mjs ${applet_root})
 add_test(NAME web_malformed
          COMMAND ${NODE_EXECUTABLE} --test-reporter=spec ${web_tests_dir}/malformed.mjs ${applet_root})
-set_tests_properties(web_runtime web_malformed PROPERTIES TIMEOUT 600 LABELS web)
+# The tooltip and the link follow the picture or face on show.
+add_test(NAME web_image_lists
+         COMMAND ${NODE_EXECUTABLE} --test-reporter=spec ${web_tests_dir}/image_lists.mjs ${applet_root})
+set_tests_properties(web_runtime web_malformed web_image_lists PROPERTIES TIMEOUT 600 LABELS web)
