@@ -73,7 +73,14 @@ async function checkPage(url, {fit = false} = {}) {
             // A few frames on; on a busy machine that may take a while.
             await page.waitForFunction((i, n) => window.velkfx.instances[i].applet.frameCount >= n,
                                        {timeout: 20000}, i, a.frames + 3).catch(() => {});
-            const b = await snapshot(page, i);
+            let b = await snapshot(page, i);
+            // Slide shows hold their first picture for a pause (a second by
+            // default) before anything moves: look again until it changes.
+            for (let waited = 0; waited < 5000 && !b.failed && a.pixels.every((c, k) => c === b.pixels[k]);
+                 waited += 250) {
+                await new Promise((r) => setTimeout(r, 250));
+                b = await snapshot(page, i);
+            }
             const what = `${url} (applet ${i + 1})`;
             assert.ok(!b.failed, `${what}: the effect stopped with an error`);
             assert.deepEqual(b.size, [Number(b.attr[0]), Number(b.attr[1])], `${what}: picture size`);

@@ -148,9 +148,11 @@ export const PARITY = {
                                       backB: '128'}},
         ],
     },
-    // The flag is drawn with the canvas's antialiasing, whose edge coverage
-    // differs a little from the platform's: a few cells differ slightly.
-    FLAG: {slack: 6, share: 0.006, variants: FLAG_NATIONS},
+    // The nations are drawn antialiased as the platform covers pixels, but
+    // the outlines of wide lines and arcs are laid out by our own stroking
+    // and curves flattened in fixed steps: on the flags with lines, stars
+    // or arcs a few cells differ by up to 3 in a channel.
+    FLAG: {slack: 3, share: 0, variants: FLAG_NATIONS},
     FLAGLOAD: {
         variants: [
             {name: 'patterns-and-wind', params: {pattern: 0, wind: 20, speed: 8, curve: 5}, frames: [3, 30]},

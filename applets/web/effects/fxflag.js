@@ -23,15 +23,10 @@ class FlagEffect extends PixelApplet {
     }
 
     static drawNation(n) {
-        const canvas = document.createElement('canvas');
-        canvas.width = FLAG_W;
-        canvas.height = FLAG_H;
-        const g = canvas.getContext('2d', {willReadFrequently: true});
         // An RGB picture starts black.
-        g.fillStyle = '#000';
-        g.fillRect(0, 0, FLAG_W, FLAG_H);
+        const g = new ShapePicture(FLAG_W, FLAG_H, 0);
         FlagEffect.paint(g, n);
-        const d = g.getImageData(0, 0, FLAG_W, FLAG_H).data;
+        const d = g.pixels;
         const c = new Int32Array(CLOTH_W * CLOTH_H);
         for (let y = 0; y < CLOTH_H; y++) {
             for (let x = 0; x < CLOTH_W; x++) {
@@ -39,10 +34,10 @@ class FlagEffect extends PixelApplet {
                 let gr = 0;
                 let b = 0;
                 for (let k = 0; k < 16; k++) {
-                    const p = ((y * 4 + (k >> 2)) * FLAG_W + x * 4 + (k & 3)) * 4;
-                    r += d[p];
-                    gr += d[p + 1];
-                    b += d[p + 2];
+                    const p = d[(y * 4 + (k >> 2)) * FLAG_W + x * 4 + (k & 3)];
+                    r += (p >> 16) & 255;
+                    gr += (p >> 8) & 255;
+                    b += p & 255;
                 }
                 c[y * CLOTH_W + x] = (idiv(r, 16) << 16) | (idiv(gr, 16) << 8) | idiv(b, 16);
             }
@@ -51,84 +46,47 @@ class FlagEffect extends PixelApplet {
     }
 
     // ------------------------------------------------------------------
-    // Drawing helpers, as the platform's 2D drawing does them: integer
-    // rectangles fill whole pixels, shapes are antialiased.
+    // Drawing, antialiased as the platform draws: integer rectangles fill
+    // whole pixels; polygons fill by the even-odd rule, paths and ellipses
+    // by the non-zero rule.
 
     static fillRect(g, color, x, y, w, h) {
-        g.fillStyle = cssColor(color);
-        g.fillRect(x, y, w, h);
+        g.fillRect(x, y, w, h, color);
     }
 
     static fillEllipse(g, color, x, y, w, h) {
-        g.fillStyle = cssColor(color);
-        g.beginPath();
-        g.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, Math.PI * 2);
-        g.fill();
+        g.fill([ShapePicture.ellipse(x, y, w, h)], color, false);
     }
 
-    /** A filled polygon of the given corner coordinates (even-odd, as a polygon fills). */
+    /** A filled polygon of the given corner coordinates. */
     static fillPolygon(g, color, xs, ys) {
-        g.fillStyle = cssColor(color);
-        g.beginPath();
-        for (let i = 0; i < xs.length; i++) {
-            if (i === 0) g.moveTo(xs[i], ys[i]);
-            else g.lineTo(xs[i], ys[i]);
-        }
-        g.closePath();
-        g.fill('evenodd');
+        g.fill([xs.flatMap((x, i) => [x, ys[i]])], color, true);
     }
 
     // Lines, outlines and arcs: the platform moves the ends of every
     // segment of a stroked path to the nearest pixel centre before drawing,
-    // so a line between whole coordinates runs through pixel centres.
+    // so a line between whole coordinates runs through pixel centres; a
+    // curve's control points move with the end they belong to.
 
     /** A pixel-centre coordinate, in float as the platform computes it. */
     static centre(c) {
         return f32(Math.floor(f32(c)) + 0.5);
     }
 
-    /**
-     * Strokes a path of segments [x, y] (line to), [x1, y1, x2, y2, x, y]
-     * (curve to), the first being the start, with square ends and mitred
-     * corners, after moving the ends of the segments to pixel centres; a
-     * curve's control points move with the end they belong to.
-     */
-    static strokePath(g, color, width, segments, closed) {
-        g.strokeStyle = cssColor(color);
-        g.lineWidth = width;
-        g.lineCap = 'square';
-        g.lineJoin = 'miter';
-        g.miterLimit = 10;
-        g.beginPath();
-        let ax = 0;
-        let ay = 0;
-        for (let i = 0; i < segments.length; i++) {
-            const s = segments[i];
-            const n = s.length;
-            const nx = FlagEffect.centre(s[n - 2]) - s[n - 2];
-            const ny = FlagEffect.centre(s[n - 1]) - s[n - 1];
-            if (i === 0) {
-                g.moveTo(s[0] + nx, s[1] + ny);
-            } else if (n === 2) {
-                g.lineTo(s[0] + nx, s[1] + ny);
-            } else {
-                g.bezierCurveTo(s[0] + ax, s[1] + ay, s[2] + nx, s[3] + ny, s[4] + nx, s[5] + ny);
-            }
-            ax = nx;
-            ay = ny;
-        }
-        if (closed) g.closePath();
-        g.stroke();
+    /** Points (flat x, y array) moved to pixel centres. */
+    static centred(points) {
+        return points.map((c) => FlagEffect.centre(c));
     }
 
     /** A line of the given width with square ends. */
     static line(g, color, width, x1, y1, x2, y2) {
-        FlagEffect.strokePath(g, color, width, [[x1, y1], [x2, y2]], false);
+        const [a, b, c, d] = FlagEffect.centred([x1, y1, x2, y2]);
+        g.fill([ShapePicture.line(a, b, c, d, width)], color, false);
     }
 
     /** The outline of a polygon, mitred corners. */
     static strokePolygon(g, color, width, xs, ys) {
-        FlagEffect.strokePath(g, color, width, xs.map((x, i) => [x, ys[i]]), true);
+        g.fill(ShapePicture.outline(FlagEffect.centred(xs.flatMap((x, i) => [x, ys[i]])), width), color, true);
     }
 
     /**
@@ -147,19 +105,32 @@ class FlagEffect extends PixelApplet {
         const step = (-extent / count) * (Math.PI / 180);
         // Control arm of a cubic curve through `step` of a unit circle.
         const k = ((4.0 / 3.0) * Math.sin(step / 2)) / (1.0 + Math.cos(step / 2));
-        const segments = [[f32(cx + Math.cos(angle) * rx), f32(cy + Math.sin(angle) * ry)]];
+        let px = f32(cx + Math.cos(angle) * rx);
+        let py = f32(cy + Math.sin(angle) * ry);
+        let ax = FlagEffect.centre(px) - px;
+        let ay = FlagEffect.centre(py) - py;
+        px += ax;
+        py += ay;
+        const curves = [];
         for (let i = 0; i < count; i++) {
             let c = Math.cos(angle);
             let s = Math.sin(angle);
-            const x1 = cx + (c - k * s) * rx;
-            const y1 = cy + (s + k * c) * ry;
+            const x1 = f32(cx + (c - k * s) * rx) + ax;
+            const y1 = f32(cy + (s + k * c) * ry) + ay;
             angle += step;
             c = Math.cos(angle);
             s = Math.sin(angle);
-            segments.push([f32(x1), f32(y1), f32(cx + (c + k * s) * rx), f32(cy + (s - k * c) * ry),
-                           f32(cx + c * rx), f32(cy + s * ry)]);
+            const ex = f32(cx + c * rx);
+            const ey = f32(cy + s * ry);
+            ax = FlagEffect.centre(ex) - ex;
+            ay = FlagEffect.centre(ey) - ey;
+            const x2 = f32(cx + (c + k * s) * rx) + ax;
+            const y2 = f32(cy + (s - k * c) * ry) + ay;
+            curves.push([px, py, x1, y1, x2, y2, ex + ax, ey + ay]);
+            px = ex + ax;
+            py = ey + ay;
         }
-        FlagEffect.strokePath(g, color, width, segments, false);
+        g.fill([ShapePicture.curveStroke(curves, width)], color, false);
     }
 
     static vertical(g, a, b, cc) {
@@ -188,16 +159,13 @@ class FlagEffect extends PixelApplet {
     }
 
     static star(g, cx, cy, r, points, color) {
-        g.fillStyle = cssColor(color);
-        g.beginPath();
+        const p = [];
         for (let i = 0; i < points * 2; i++) {
             const a = -Math.PI / 2 + (i * Math.PI) / points;
             const rr = i % 2 === 0 ? r : r * 0.45;
-            if (i === 0) g.moveTo(cx + Math.cos(a) * rr, cy + Math.sin(a) * rr);
-            else g.lineTo(cx + Math.cos(a) * rr, cy + Math.sin(a) * rr);
+            p.push(cx + Math.cos(a) * rr, cy + Math.sin(a) * rr);
         }
-        g.closePath();
-        g.fill();
+        g.fill([p], color, false);
     }
 
     /** The union flag in the rectangle (0, 0, w, h). */
@@ -262,18 +230,11 @@ class FlagEffect extends PixelApplet {
                 const r = H / 3.0;
                 const cx = W * 0.37;
                 // Red in the white half, white in the red half.
-                g.save();
-                g.beginPath();
-                g.rect(0, 0, W, idiv(H, 2));
-                g.clip();
+                g.setClip(0, 0, W, idiv(H, 2));
                 F.fillEllipse(g, 0xd00c33, cx - r, H / 2.0 - r, 2 * r, 2 * r);
-                g.restore();
-                g.save();
-                g.beginPath();
-                g.rect(0, idiv(H, 2), W, H - idiv(H, 2));
-                g.clip();
+                g.setClip(0, idiv(H, 2), W, H - idiv(H, 2));
                 F.fillEllipse(g, 0xffffff, cx - r, H / 2.0 - r, 2 * r, 2 * r);
-                g.restore();
+                g.clearClip();
                 break;
             }
             case 14: // Denmark
@@ -428,16 +389,9 @@ class FlagEffect extends PixelApplet {
             [-0.06, 0.38], [-0.62, 0.45], [-0.55, 0.28], [-0.95, -0.02], [-0.68, -0.2],
             [-0.78, -0.42], [-0.34, -0.22], [-0.42, -0.72], [-0.18, -0.62],
         ];
-        g.fillStyle = cssColor(0xd80621);
-        g.beginPath();
-        for (let i = 0; i < pts.length; i++) {
-            const x = cx + pts[i][0] * r;
-            const y = cy + pts[i][1] * r;
-            if (i === 0) g.moveTo(x, y);
-            else g.lineTo(x, y);
-        }
-        g.closePath();
-        g.fill();
+        const p = [];
+        for (let i = 0; i < pts.length; i++) p.push(cx + pts[i][0] * r, cy + pts[i][1] * r);
+        g.fill([p], 0xd80621, false);
     }
 }
 
