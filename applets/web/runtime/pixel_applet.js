@@ -94,6 +94,13 @@ function scalePixels(src, sw, sh, dw, dh) {
     return d;
 }
 
+/** The largest power of two up to v (1..4096): a texture that wraps with bit masks. */
+function pow2Floor(v) {
+    let p = 1;
+    while (p * 2 <= v && p < 4096) p *= 2;
+    return p;
+}
+
 /**
  * Resize as the platform's image scaling draws it without interpolation:
  * every target pixel takes the source pixel under its centre.
