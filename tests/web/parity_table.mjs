@@ -59,7 +59,83 @@ const FLAG_NATIONS = Array.from({length: 33}, (_, i) => {
 // Pictures named on purpose that do not exist: the applet's stand-in shows.
 const MISSING = {missingFiles: true};
 
+// Pictures of other sizes and kinds from the shipped applet folders.
+const SHIPPED = '../../../data/Applet/';
+
 export const PARITY = {
+    BUMP: {
+        variants: [
+            // The light follows the mouse while it is inside, and wanders again once it left.
+            {name: 'mouse', params: {interactive: 'YES'}, frames: [1, 5, 8, 10, 20, 30, 40],
+             mouse: [[4, 'entered', 100, 60], [7, 'moved', 300, 190], [9, 'dragged', 0, 0], [19, 'moved', 150, 20],
+                     [29, 'exited', 150, 20]]},
+            {name: 'relief', params: {bump: 'map.gif', bump_height: 5, angle_x: 20, angle_y: 0, lightsize: 3,
+                                      lightpower: 100, lightmin: 0, lightmax: 511}, files: [SHIPPED + 'voxel/map.gif']},
+            {name: 'small', params: {res: 2, lightmin: 300, lightmax: 200, lightsize: 5, bump_height: 1}},
+            // The drawn stand-in picture, lit through a relief of its own.
+            {name: 'standin', params: {picture: 'NO', res: 3, angle_x: 100, angle_y: 100}},
+        ],
+    },
+    DEFORM: {
+        variants: [
+            {name: 'other', params: {image: 'face1.jpg', res: 2, distval: 0, dfact: 100, dspeed: 50, doffset: 1,
+                                     xv1: 19, yv1: 1, xv2: 1, yv2: 19}, files: [SHIPPED + 'cubemenu/face1.jpg']},
+            {name: 'standin', params: {image: 'NO', res: 3, doffset: 'abc', distval: 500, dfact: 1, dspeed: 1}},
+        ],
+    },
+    HUEROT: {
+        variants: [
+            {name: 'other', params: {image: 'phong.gif', res: 2, hueshift: 999}, files: [SHIPPED + 'velk3d/phong.gif']},
+            {name: 'standin', params: {image: 'NO', res: 5, hueshift: 1}},
+        ],
+    },
+    LAKE: {
+        variants: [
+            {name: 'still', params: {image: 'map.gif', res: 2, wavspeed: 200, perspective: 1, farwaving: 10000,
+                                     wind: 20, windvarval: 0}, files: [SHIPPED + 'voxel/map.gif']},
+            // The wind swings between limits given the wrong way round.
+            {name: 'swing', params: {image: 'NO', wind: 0, windvarval: 200, windvarmin: 20, windvarmax: 0,
+                                     perspective: 100, farwaving: 1, wavspeed: 1}},
+        ],
+    },
+    LENS: {
+        variants: [
+            // The lens glides towards the mouse while it is inside, and bounces on once it left.
+            {name: 'mouse', frames: [1, 5, 6, 10, 12, 15, 20, 25, 30, 40],
+             mouse: [[4, 'entered', 200, 150], [9, 'moved', 319, 239], [14, 'dragged', 0, 0], [19, 'moved', 60, 200],
+                     [24, 'exited', 60, 200]]},
+            {name: 'distort', params: {image: 'sample1.jpg', distort: 'YES', distoxy: 40, distdval: 5, zoomfactor: 35,
+                                       lenswidth: 500, spdx: 8, spdy: 0}, files: [SHIPPED + 'bookflip/sample1.jpg']},
+            // Not interactive: the mouse changes nothing.
+            {name: 'still', params: {interactive: 'NO', distort: 'YES', distoxy: -40, distdval: 20, zoomfactor: 0,
+                                     lenswidth: 30, spdx: 0, spdy: 8, image: 'NO'},
+             mouse: [[4, 'entered', 200, 150], [9, 'moved', 20, 20]]},
+        ],
+    },
+    ROT: {
+        variants: [
+            // The automatic mode's three parts, a second each.
+            {name: 'auto', params: {rotmode: 0, auto1: 0, auto2: 0}, frames: [1, 10, 25, 26, 40, 50, 51, 60, 75, 80]},
+            {name: 'zoomrotate', params: {rotmode: 1, tile: 'NO', backr: 40, backg: 80, backb: 200, zoommin: 0,
+                                          zoommax: 80, zoomspd: 20}},
+            {name: 'rotate', params: {rotmode: 2, image: 'sample1.jpg', tile: 'NO', backimage: 'map.gif', rspeed: 8},
+             files: [SHIPPED + 'bookflip/sample1.jpg', SHIPPED + 'voxel/map.gif']},
+            {name: 'zoom', params: {rotmode: 3, res: 2, zoommin: 80, zoommax: 0, zoomspd: 1}},
+            {name: 'distort', params: {rotmode: 4, modix: 0, modiy: 8, distval: 255}},
+            {name: 'zoomdistort', params: {rotmode: 5, modix: 8, modiy: 0, distval: 1, image: 'NO'}},
+        ],
+    },
+    WARP: {
+        variants: [
+            {name: 'vortex', params: {warpmode: 2}},
+            {name: 'kaleidoscope', params: {warpmode: 3, res: 2}},
+            // Limits the wrong way round, a start beyond them, a small picture of odd size.
+            {name: 'other', params: {w1start: 2000, w2start: -2000, wadd1: 25, wadd2: 25, w1min: 500, w1max: -500,
+                                     w2min: 2000, w2max: -2000, image: 'sample.gif'},
+             files: [SHIPPED + 'flagload/sample.gif']},
+            {name: 'standin', params: {image: 'NO', warpmode: 2, res: 3}},
+        ],
+    },
     FIRE: {
         variants: [
             {name: 'flat-blue-fast', params: {fmode: '1', paletteR: '1', paletteG: '4', paletteB: '8', rndrep: '1',
