@@ -143,7 +143,7 @@ for (const rule of parityRuns(key).filter((r) => r.textOf)) {
 }
 
 for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
-    test(`${key} (${rule.name}): frames of the script runtime match the Java applet`, async () => {
+    test(`${key} (${rule.name}): frames of the script runtime match the Java applet`, async (t) => {
         const dir = path.join(workDir, key, rule.name, key);
         const frames = fs.readdirSync(dir)
                            .map((f) => /^(\d+)\.screen\.ppm$/.exec(f))
@@ -154,6 +154,7 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
         const page = await openRun(await sharedBrowser(), dir);
         try {
             const failures = [];
+            let worst = {share: 0, max: 0};
             for (const n of frames) {
                 const shot = await frameAt(page, n, rule.mouse);
                 assert.ok(!shot.failed, `${key} stopped with an error before frame ${n}`);
@@ -163,6 +164,7 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
                 const ours = toPicture(useBuffer ? shot.buffer : shot.screen);
                 assert.ok(ours, `${key}: the script effect has no pixel buffer, the Java applet has`);
                 const c = compare(ours, theirs, rule.slack);
+                if (!c.sizeMismatch) worst = {share: Math.max(worst.share, c.share), max: Math.max(worst.max, c.max)};
                 if (c.sizeMismatch || c.share > rule.share) {
                     writePpm(path.join(dir, `${n}.ours.${useBuffer ? 'buffer' : 'screen'}.ppm`), ours);
                     failures.push(`frame ${n} (${useBuffer ? 'buffer' : 'screen'}): ${describe(c)}`);
@@ -170,6 +172,9 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
             }
             assert.deepEqual(unexpected(page.problems, rule), [], 'the page logged problems');
             assert.deepEqual(failures, [], `${key} differs from the Java applet`);
+            // How close a tolerance is to its limit.
+            t.diagnostic(`largest channel difference ${worst.max}, at most ${(worst.share * 100).toFixed(3)} % ` +
+                         `of pixels beyond ${rule.slack}`);
         } finally {
             await page.close();
         }

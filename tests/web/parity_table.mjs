@@ -314,6 +314,69 @@ export const PARITY = {
              frames: [1, 10, 30], ...MISSING},
         ],
     },
+    PLASMA: {
+        variants: [
+            {name: 'fine', params: {res: 1, gen1: 600, gen2: 20, gen3: 200, speed: 5, red1: 100, red2: 50, red3: 4,
+                                    green1: 30, green2: 200, green3: 7, blue1: 0, blue2: 255, blue3: 8}},
+            {name: 'coarse', params: {res: 8, gen1: 8, gen2: 3, gen3: 3, speed: 8}},
+        ],
+    },
+    BLOBS: {
+        variants: [
+            {name: 'sine', params: {sinemode: 'YES', numpal: 2, nblobs: 8, minspeed: 1}, frames: [1, 10, 120, 400]},
+            {name: 'star', params: {starshape: 'YES', numpal: 3, bval1: 900, bval2: 100, bval3: 10000000}},
+            {name: 'negative', params: {negative: 'YES', numpal: 4, nblobs: 1}},
+            {name: 'fine', params: {res: 1, numpal: 5, minspeed: 15, bval2: 90000, bval3: 12000}},
+            {name: 'grey', params: {numpal: 6, res: 5, bval1: 100000, sinemode: 'YES', starshape: 'YES'}},
+        ],
+    },
+    MANDEL: {
+        variants: [
+            // Down to the deepest view and out again.
+            {name: 'dive', frames: [200, 300, 450, 601]},
+            {name: 'valley', params: {numpal: 14, res: 1, xstart: -7500, ystart: 1000, xmin: -300, xmax: 300,
+                                      ymin: 200, ymax: -200}},
+            {name: 'inside', params: {numpal: 27, res: 4, xstart: -1000, ystart: 0, xmin: 5, xmax: 5, ymin: -10,
+                                      ymax: 10}, frames: [1, 40, 300]},
+        ],
+    },
+    LIFE2D: {
+        variants: [
+            {name: 'dense', params: {ldensity: 9, res: 1, foreR: 255, foreG: 40, foreB: 0, backR: 10, backG: 20,
+                                     backB: 30}, frames: [1, 10, 60, 200]},
+            // A small, thin colony dies out and is sown again.
+            {name: 'sparse', params: {ldensity: 1, res: 6}, frames: [1, 40, 120, 300]},
+        ],
+    },
+    IFSFRACT: {
+        variants: [
+            // A shipped picture stretched over the applet, centres of pixels on the edges of its pixels.
+            {name: 'picture', params: {backimage: 'sample.jpg'}, files: ['../../../data/Applet/rot/sample.jpg']},
+            // Pens up to 12 pixels, thickest at the root.
+            {name: 'thick', params: {pensize: 3, progrstep: 1, progrinverse: 'YES', dimensions: 12}},
+            {name: 'skip', params: {iterskip: 'YES', progress: 'NO', branches: 7, dimensions: 9, morph_speed: 37,
+                                    rot_speed: -32, rot_speed2: -5, decline: 0.95, length: 256, ifsR1: 0, ifsG1: 128,
+                                    ifsB1: 255, ifsR2: 200, ifsG2: 255, ifsB2: 40, backR: 30, backG: 0, backB: 50}},
+        ],
+    },
+    // Tails and heads are antialiased by the canvas, not by the Java
+    // platform: edge pixels of the heads differ by up to 32 levels (the
+    // swarm itself moves exactly as in Java); a few more where heads overlap.
+    FLOZOIDS: {
+        slack: 32,
+        share: 0.0002,
+        variants: [
+            // The swarm follows the mouse while it is inside.
+            {name: 'mouse', frames: [4, 10, 40, 80, 120],
+             mouse: [[4, 'entered', 60, 50], [4, 'moved', 60, 50], [29, 'moved', 250, 180], [59, 'exited', 330, 180]]},
+            {name: 'picture', params: {backimage: 'sample.jpg', fheads: 'NO', numfloz: 120, flozdistance: 50,
+                                       tocenter: 200, acceleration: 200, speed: 12, sidebouncing: 150},
+             files: ['../../../data/Applet/rot/sample.jpg']},
+            {name: 'alone', params: {interactive: 'NO', numfloz: 1, flozR1: 0, flozG1: 255, flozB1: 255,
+                                     backR: 60, backG: 60, backB: 60},
+             mouse: [[2, 'entered', 10, 10], [2, 'moved', 10, 10]]},
+        ],
+    },
 };
 
 /** The runs of one key: the shipped defaults, then each variant. */

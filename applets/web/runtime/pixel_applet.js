@@ -103,17 +103,58 @@ function pow2Floor(v) {
 
 /**
  * Resize as the platform's image scaling draws it without interpolation:
- * every target pixel takes the source pixel under its centre.
+ * every target pixel takes the source pixel under its centre, found in the
+ * platform's fixed-point steps (so a centre on a source pixel's edge goes
+ * the same way as in Java).
  */
 function scalePixelsCentred(src, sw, sh, dw, dh) {
+    const xs = scaleSteps(sw, sh, dw, dh, true);
+    const ys = scaleSteps(sw, sh, dw, dh, false);
     const d = new Int32Array(dw * dh);
     for (let y = 0; y < dh; y++) {
-        const sy = Math.min(sh - 1, Math.floor(((y + 0.5) * sh) / dh));
-        for (let x = 0; x < dw; x++) {
-            d[y * dw + x] = src[sy * sw + Math.min(sw - 1, Math.floor(((x + 0.5) * sw) / dw))];
-        }
+        const row = ys[y] * sw;
+        for (let x = 0; x < dw; x++) d[y * dw + x] = src[row + xs[x]];
     }
     return d;
+}
+
+/**
+ * The source column (or row) of each target column (or row): source
+ * positions in fixed point with as many fraction bits as the source size
+ * leaves, stepped by a truncated increment and set afresh at the start of
+ * each tile (a power of two sized for sub-pixel accuracy).
+ */
+function scaleSteps(sw, sh, dw, dh, across) {
+    let bits = sw | sh;
+    let shift = 0;
+    if (bits > 0) {
+        while ((bits <<= 1) > 0) shift++;
+    }
+    const one = 2 ** shift;
+    const scaleX = (sw / dw) * one;
+    const scaleY = (sh / dh) * one;
+    const incX = dw < 1 ? sw * one : Math.trunc(scaleX);
+    const incY = dh < 1 ? sh * one : Math.trunc(scaleY);
+    let tile = 1;
+    const least = Math.min(incX, incY);
+    if (least > 0) {
+        let t = shift;
+        while (2 ** t > least) t--;
+        tile = 2 ** (t >= 16 ? t - 8 : t >> 1);
+    }
+    const n = across ? dw : dh;
+    const size = across ? sw : sh;
+    const scale = across ? scaleX : scaleY;
+    const inc = across ? incX : incY;
+    const out = new Int32Array(n);
+    for (let start = 0; start < n; start += tile) {
+        let loc = Math.ceil((start + 0.5) * scale - 0.5) | 0;
+        for (let i = start; i < Math.min(n, start + tile); i++) {
+            out[i] = Math.min(size - 1, loc >> shift);
+            loc = (loc + inc) | 0;
+        }
+    }
+    return out;
 }
 
 /** One step of the two-buffer wave equation, damped by 1/2^density. Borders stay still. */
