@@ -216,3 +216,16 @@ test('applets added later start too, each once, with one runtime for several', a
     assert.deepEqual(page.problems, []);
     await page.close();
 });
+
+test('the runtime\'s own names hide none of the browser\'s', async () => {
+    // The sources share one function scope: a class named like a browser
+    // global (Blob, Image, Path2D...) silently replaces it for every file.
+    const bundle = fs.readFileSync(path.join(site, 'velkfx.js'), 'latin1');
+    const names = [...bundle.matchAll(/^(?:async\s+)?(?:function\*?|class|const|let|var)\s+([A-Za-z_$][\w$]*)/gm)]
+        .map((m) => m[1]);
+    assert.ok(names.length > 50, 'top-level names found');
+    const page = await openPage(browser, 'about:blank');
+    const hidden = await page.evaluate((names) => names.filter((n) => n in window), names);
+    assert.deepEqual(hidden, []);
+    await page.close();
+});

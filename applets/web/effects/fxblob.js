@@ -1,7 +1,7 @@
 // One light ball of the blobs effect: where it is, how it moves and how much
 // light it gives to each pixel.
 
-class Blob {
+class LightBall {
     constructor(w, h, minSpeed, rnd) {
         this.x = rnd.nextDouble() * w;
         this.y = rnd.nextDouble() * h;

@@ -22,7 +22,7 @@ class BlobsEffect extends PixelApplet {
         this.radius2 = Math.max(4, idiv(m * m, 25));
         const rnd = new JavaRandom(7);
         this.blobs = [];
-        for (let i = 0; i < n; i++) this.blobs.push(new Blob(this.bw, this.bh, minSpeed, rnd));
+        for (let i = 0; i < n; i++) this.blobs.push(new LightBall(this.bw, this.bh, minSpeed, rnd));
         // Light beyond the brightest colour mirrors back down the palette, so
         // overlapping balls draw rings instead of a flat white area.
         const ramp = BlobsEffect.makePalette(pal);
