@@ -62,6 +62,15 @@ const MISSING = {missingFiles: true};
 // Pictures of other sizes and kinds from the shipped applet folders.
 const SHIPPED = '../../../data/Applet/';
 
+// VELK3D: every render style on the main object, the children and the
+// background sphere, every main, child and background type, both scripts,
+// shadows, mirror floor, light balls, fog, motion blur, drawn stand-ins for
+// missing pictures, and turning the view by dragging the mouse.
+const VELK3D_FRAMES = [1, 30, 90];
+const VELK3D_WALK = [1, 60, 200, 400];
+const VELK3D_DRAG = [[5, 'entered', 100, 100], [5, 'pressed', 100, 100], [6, 'dragged', 130, 110],
+                     [8, 'dragged', 190, 80], [12, 'dragged', 60, 150], [20, 'released', 60, 150]];
+
 export const PARITY = {
     BUMP: {
         variants: [
@@ -375,6 +384,49 @@ export const PARITY = {
             {name: 'alone', params: {interactive: 'NO', numfloz: 1, flozR1: 0, flozG1: 255, flozB1: 255,
                                      backR: 60, backG: 60, backB: 60},
              mouse: [[2, 'entered', 10, 10], [2, 'moved', 10, 10]]},
+        ],
+    },
+    VELK3D: {
+        variants: [
+            {name: 'plain-cone', frames: VELK3D_FRAMES,
+             params: {main_type: 'cone', main_render: '0', child_type: 'Toroids', child_render: '2', back_type: '2',
+                      back_r: '40', back_g: '60', back_b: '90', rot_x: '-1.5', rot_y: '2', rot_z: '0.7'}},
+            {name: 'gauss-shadow', frames: VELK3D_FRAMES,
+             params: {main_type: '0', main_render: '3', child_type: '3', child_render: '12', back_render: '0',
+                      shadow: 'Hires', lightballs: '3'}},
+            {name: 'transparent-mirror', frames: VELK3D_FRAMES,
+             params: {main_render: '4', child_render: '5', back_render: '4', sheet_function: '0', mirror: '1'}},
+            {name: 'liquid-lores', frames: VELK3D_FRAMES,
+             params: {main_render: '6', child_type: '1', child_render: '8', back_render: '6', sheet_function: '1',
+                      shadow: '2', animlight: 'YES'}},
+            {name: 'liquid-fog', frames: VELK3D_FRAMES,
+             params: {main_type: '0', main_render: '9', child_render: '10', back_render: '9', fog: '1',
+                      fog_near: '150', fog_far: '300'}},
+            {name: 'particles', frames: VELK3D_FRAMES,
+             params: {main_render: 'Particles', child_type: '3', child_render: '13', back_render: '11',
+                      lightballs: '6'}},
+            {name: 'environment', frames: VELK3D_FRAMES,
+             params: {main_type: '2', main_render: '14', child_type: '1', child_render: '7', back_render: '12',
+                      back_texture: '0', main_texture: '1'}},
+            {name: 'metal-blur', frames: VELK3D_FRAMES,
+             params: {main_type: '0', main_render: '13', child_render: '14', back_type: 'black', blur_motion: '1'}},
+            {name: 'mirror-walls', frames: VELK3D_FRAMES,
+             params: {main_render: '10', child_type: '0', back_render: '13', mirror: 'YES', shadow: '1',
+                      lightballs: '2'}},
+            {name: 'dark-sheet', frames: VELK3D_FRAMES,
+             params: {main_render: '12', child_type: '3', child_render: '1', back_render: '2', sheet_x: '300',
+                      sheet_y: '120', sheet_numx: '5', sheet_numy: '30', sheet_add: '0.5', sheet_h: '60',
+                      sheet_period1: '-3', sheet_period2: '7.5'}},
+            {name: 'labyrinth', frames: VELK3D_WALK, params: {script: '1', back_render: '7', fog: '1', lightballs: '2'}},
+            {name: 'labyrinth-plain', frames: VELK3D_WALK,
+             params: {script: 'Labyrinth', main_render: 'Phong shading', main_texture: '2', child_texture: '0',
+                      back_type: '0', blur_motion: '1'}},
+            {name: 'drag', frames: [4, 8, 15, 30], mouse: VELK3D_DRAG},
+            {name: 'drag-labyrinth', frames: [4, 8, 15, 30], mouse: VELK3D_DRAG, params: {script: '1'}},
+            {name: 'no-drag', frames: [15, 30], mouse: VELK3D_DRAG, params: {interactive: 'NO'}},
+            {name: 'no-pictures', frames: VELK3D_FRAMES,
+             params: {texture0: 'NO', texture2: 'no', phongmap: 'NO', gaussmap: 'NO', main_render: '2',
+                      child_render: '3', lightballs: '4', real_width: '200', real_height: '150'}},
         ],
     },
 };
