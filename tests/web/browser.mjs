@@ -29,7 +29,7 @@ export async function launchBrowser(extraArgs = []) {
 }
 
 /** A page that records console errors, page errors and failed requests. */
-export async function openPage(browser, url, {width = 1024, height = 900, reducedMotion = false} = {}) {
+export async function openPage(browser, url, {width = 1024, height = 900, reducedMotion = false, timeout = 30000} = {}) {
     const page = await browser.newPage();
     await page.setViewport({width, height});
     if (reducedMotion) await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
@@ -39,7 +39,7 @@ export async function openPage(browser, url, {width = 1024, height = 900, reduce
     });
     page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => page.problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
-    await page.goto(url, {waitUntil: 'load'});
+    await page.goto(url, {waitUntil: 'load', timeout});
     return page;
 }
 

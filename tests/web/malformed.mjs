@@ -79,7 +79,11 @@ for (const {folder, file} of demoPages()) {
         fs.writeFileSync(path.join(site, 'malformed.html'),
                          `<!DOCTYPE html><html><head><meta charset="iso-8859-1"></head><body>\n${elements.join('')}<script src="velkfx.js"></script></body></html>`,
                          'latin1');
-        const page = await openPage(browser, pathToFileURL(path.join(site, 'malformed.html')).href + `?velkfx-frames=${FRAMES}`);
+        // The page loads once every applet has rendered its frames; at the
+        // largest values some effects draw big pictures (VELK3D: a 2048 square
+        // full of a huge sheet, as slow as its Java applet), so allow minutes.
+        const page = await openPage(browser, pathToFileURL(path.join(site, 'malformed.html')).href + `?velkfx-frames=${FRAMES}`,
+                                    {timeout: 300000});
         const implemented = await page.evaluate((c) => c in window.velkfx.effects, code);
         if (implemented) {
             await page.waitForFunction((n) => window.velkfx.instances.length === n, {timeout: 10000}, elements.length);
