@@ -32,19 +32,13 @@ void AddSettingsCommands(CLI::App& app, CliAction& run) {
     set->add_option("VALUE", args->value, "Value (at most 99 characters are kept)")->required();
     set->callback([args, &run] {
         run = [args](CliContext& ctx) {
-            for (const std::string* text : {&args->section, &args->key, &args->value}) {
-                if (text->find_first_of("\r\n") != std::string::npos) {
-                    std::cerr << "A setting cannot hold a line break.\n";
-                    return kExitFailed;
-                }
-            }
-            if (args->key.empty() || args->key.find('=') != std::string::npos ||
-                args->key.front() == '[' || args->key.front() == ';') {
-                std::cerr << "Invalid key name: " << args->key << '\n';
+            if (args->value.find_first_of("\r\n") != std::string::npos) {
+                std::cerr << "A setting cannot hold a line break.\n";
                 return kExitFailed;
             }
-            if (args->section.find(']') != std::string::npos) {
-                std::cerr << "Invalid section name: " << args->section << '\n';
+            if (const std::string error = SettingNameError(args->section, args->key);
+                !error.empty()) {
+                std::cerr << error << '\n';
                 return kExitFailed;
             }
             if (!ctx.settings.WriteSetting(args->section, args->key, args->value)) {

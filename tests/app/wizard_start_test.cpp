@@ -117,6 +117,21 @@ TEST_F(WizardStartTest, NextSavesLastAppletAndEntersTheOwnPage) {
     EXPECT_FALSE(wizard->Chrome().saveAllEnabled);
 }
 
+// A folder where the settings file should be: the wizard opens on empty
+// values and walks on; nothing replaces the folder.
+TEST_F(WizardStartTest, SettingsPathThatIsAFolderReadsAsNoFile) {
+    std::filesystem::create_directory(dir / "appletw.ini");
+    store = std::make_unique<SettingsStore>(dir / "appletw.ini");
+    wizard = std::make_unique<Wizard>(*store, desktop, "/inst");
+    wizard->Open();
+    EXPECT_EQ(AppletList().SelectedText(), "BUMP");
+    wizard->NextStep();
+    EXPECT_EQ(wizard->CurrentPageKind(), PageKind::Bump);
+    EXPECT_EQ(wizard->CurrentPage()->Model().Get(wizard->CurrentPage()->ControlNamed("width")).text,
+              "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "appletw.ini"));
+}
+
 TEST_F(WizardStartTest, ExitAsksAndOnlyYesEnds) {
     Start("[Application]\nLastApplet=FIRE\n");
     const std::string before = ReadFile(dir / "appletw.ini");

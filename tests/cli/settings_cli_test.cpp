@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/catalog/applet_catalog.h"
@@ -38,13 +42,58 @@ TEST_F(SettingsCommandLine, RefusesValuesThatWouldBreakTheFile) {
          {std::vector<std::string>{"set", "FIRE", "Width", "1\n[Application]"},
           {"set", "FIRE", "Wi=dth", "1"},
           {"set", "FI]RE", "Width", "1"},
-          {"set", "FIRE", "", "1"}}) {
+          {"set", "FIRE", "", "1"},
+          {"set", "BUMP", " [FIRE]", "x"},
+          {"set", "FIRE", " ;c", "v"},
+          {"set", "FIRE", std::string(100, 'k'), "v"},
+          {"set", std::string(100, 's'), "Width", "v"}}) {
         SCOPED_TRACE(args[1] + "/" + args[2]);
         const auto run = Run(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_FALSE(run.err.empty());
     }
     EXPECT_EQ(ReadFile(dir / "config/appletw.ini"), before);
+}
+
+// Something other than a regular file at the settings path: every command
+// still runs, reads find nothing, writes are refused with a message and the
+// thing stays as it was.
+TEST_F(SettingsCommandLine, SettingsPathThatIsNoFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"folder", [](const auto& p) { std::filesystem::create_directories(p); }},
+        {"link to a FIFO",
+         [&](const auto& p) {
+             std::filesystem::create_directories(p.parent_path());
+             ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+             std::filesystem::create_symlink(dir / "fifo", p);
+         }},
+        {"link to /dev/zero",
+         [](const auto& p) {
+             std::filesystem::create_directories(p.parent_path());
+             std::filesystem::create_symlink("/dev/zero", p);
+         }},
+    };
+    const auto file = dir / "config/appletw.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "config");
+        std::filesystem::remove(dir / "fifo");
+        c.make(file);
+        const auto type = std::filesystem::symlink_status(file).type();
+        const auto list = Run({"list"});
+        EXPECT_EQ(list.status, 0) << list.err;
+        EXPECT_NE(list.out.find("FIRE\t"), std::string::npos);
+        const auto get = Run({"get", "FIRE", "Width"});
+        EXPECT_EQ(get.status, 0) << get.err;
+        EXPECT_EQ(get.out, "\n");
+        const auto set = Run({"set", "FIRE", "Width", "160"});
+        EXPECT_EQ(set.status, 1);
+        EXPECT_NE(set.err.find("Cannot write the settings file"), std::string::npos) << set.err;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+    }
 }
 
 TEST_F(SettingsCommandLine, ListHelpVersionAndUsage) {

@@ -77,6 +77,37 @@ TEST_F(ValidateCommandLine, ScrollTextPageCountsOnlyWhileTheScrollTextIsOn) {
     EXPECT_EQ(run.err, "\"Error ! Field can't be null\"\n");
 }
 
+// An integer is an optional minus sign and digits, nothing else; a decimal
+// too small to hold is no number. The same value without the fault passes.
+TEST_F(ValidateCommandLine, TextsThatOnlyLookLikeNumbersAreRefused) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* refused;
+        const char* accepted;
+    } cases[] = {
+        {"MANDEL", "XMin", "+60", "60"},
+        {"FIRE", "DLight", "+20", "20"},
+        {"LENS", "XYDist", "+0", "0"},
+        {"WARP", "WStart1", "+0", "-0"},
+        {"IFSFRACT", "RotSpeed", "+2", "2"},
+        {"WORMHOLE", "Dot", "+8", "8"},
+        {"GALAXY", "DinPersist", "1e-400", "0.5"},
+        {"GALAXY", "DinPersist", "-1e-400", "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key + " " + c.refused);
+        const std::string set = std::string("set ") + c.section + " " + c.key + " ";
+        ASSERT_EQ(Velkjava(set + "'" + c.refused + "'").status, 0);
+        const CommandResult refused = Velkjava(std::string("validate ") + c.section);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err, "");
+        ASSERT_EQ(Velkjava(set + "'" + c.accepted + "'").status, 0);
+        const CommandResult accepted = Velkjava(std::string("validate ") + c.section);
+        EXPECT_EQ(accepted.status, 0) << accepted.err;
+    }
+}
+
 TEST_F(ValidateCommandLine, UnknownAppletAndMissingKey) {
     CommandResult run = Velkjava("validate NOPE");
     EXPECT_EQ(run.status, 1);

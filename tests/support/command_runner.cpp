@@ -19,6 +19,7 @@ CommandResult RunProgram(const std::string& program, const std::vector<std::stri
     if (child == 0) {
         ::setenv("VELKJAVA_CONFIG_DIR", configDir.c_str(), 1);
         ::setenv("VELKJAVA_DATA_HOME", (configDir.string() + "-data").c_str(), 1);
+        ::alarm(60);  // a program that hangs fails its test instead of the run
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);

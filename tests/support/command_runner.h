@@ -14,7 +14,8 @@ struct CommandResult {
 
 // Runs a program with its own VELKJAVA_CONFIG_DIR (and working folder beside
 // it, VELKJAVA_DATA_HOME = configDir + "-data"), each argument passed as
-// one argument (no shell), and collects its exit status and output.
+// one argument (no shell), and collects its exit status and output. A
+// program still running after a minute is killed (status -1).
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& configDir);
 

@@ -1,10 +1,9 @@
 #include "core/settings/settings_location.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "core/files/file_lock.h"
 #include "core/settings/ini_document.h"
 #include "core/settings/settings_store.h"
 
@@ -57,6 +56,8 @@ bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
                         const std::filesystem::path& installedData,
                         const std::filesystem::path& installDir, std::string& error) {
     std::error_code ec;
+    // Anything at the path counts: a folder or a device there reads as no
+    // file and is never replaced (the store refuses to write over it).
     if (std::filesystem::exists(settingsFile, ec))
         return true;
     if (!settingsFile.parent_path().empty()) {
@@ -67,13 +68,16 @@ bool EnsureSettingsFile(const std::filesystem::path& settingsFile,
             return false;
         }
     }
-    std::string bytes;
-    if (std::ifstream in(installedData / kSettingsFileName, std::ios::binary); in) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    IniDocument doc = IniDocument::Parse(bytes);
+    // Under the writers' lock: a program starting beside another that already
+    // created the file and wrote to it must not put the defaults back.
+    const FileLock lock(SettingsLockPath(settingsFile), FileLock::Mode::Exclusive,
+                        FileLock::Target::LockFile);
+    if (std::filesystem::exists(settingsFile, ec))
+        return true;
+    const FileContents installed = ReadRegularFile(installedData / kSettingsFileName);
+    IniDocument doc = IniDocument::Parse(installed.bytes);
     doc.Set(kApplicationSection, "Dir", installDir.string());
-    if (!WriteFileAtomically(settingsFile, doc.Serialize())) {
+    if (!lock.Held() || !WriteFileAtomically(settingsFile, doc.Serialize())) {
         error = "Cannot write the settings file " + settingsFile.string();
         return false;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/files/file_access.h"
 #include "core/settings/ini_document.h"
 
 namespace velk {
@@ -15,9 +16,15 @@ inline constexpr std::string_view kApplicationSection = "Application";
 
 // The settings file. The file is the only state: every read sees the file as
 // it is now. A parsed copy is kept while the file's identity (device, inode,
-// size, modification time) is unchanged, so thousands of reads parse once.
-// Every write replaces the file atomically (new file renamed over the old);
-// a Batch groups the writes of one page save into one replace.
+// size, change times) is unchanged, so thousands of reads parse once.
+//
+// Only a regular file is read; anything else at the path (a folder, a FIFO, a
+// device) or a failed read reads as no file, and is never written over.
+// Every write is a read-change-replace under an advisory lock on the lock
+// file beside the settings file: the file is read again under the lock, the
+// change applied, and a new file renamed over the old, so writers in other
+// processes lose nothing. A Batch groups the writes of one page save into one
+// replace.
 class SettingsStore {
   public:
     explicit SettingsStore(std::filesystem::path file);
@@ -30,8 +37,9 @@ class SettingsStore {
     std::string ReadSetting(std::string_view section, std::string_view key) const;
 
     // Stores value (cut to 99 characters, line breaks written as blanks) under
-    // key in section (Application when empty). False when the file could not
-    // be written; the old file is then left as it was.
+    // key in section (Application when empty). False when the names are
+    // refused (SettingNameError tells why) or the file could not be written;
+    // the file is then left as it was.
     bool WriteSetting(std::string_view section, std::string_view key, std::string_view value);
 
     // Holds the writes made while it lives and replaces the file once at its
@@ -50,8 +58,9 @@ class SettingsStore {
         bool done_ = false;
     };
 
-    // Pins what the store read: while it lives, reads do not look at the file
-    // again. For one consistent view over many reads (building markup).
+    // One version of the file for many reads (building markup, publishing):
+    // the file is looked at once when the outermost snapshot starts, and not
+    // again while it lives.
     class Snapshot {
       public:
         explicit Snapshot(const SettingsStore& store);
@@ -67,14 +76,10 @@ class SettingsStore {
     const std::filesystem::path& path() const { return file_; }
 
   private:
-    struct FileIdentity {
-        bool exists = false;
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t mtimeSec = 0, mtimeNsec = 0;
-        bool operator==(const FileIdentity&) const = default;
+    struct PendingWrite {
+        std::string section, key, value;
     };
 
-    FileIdentity StatFile() const;
     void Refresh() const;
     bool Flush();
 
@@ -84,12 +89,11 @@ class SettingsStore {
     mutable bool cacheValid_ = false;
     int batchDepth_ = 0;
     mutable int snapshotDepth_ = 0;
-    bool dirty_ = false;
+    std::vector<PendingWrite> pending_;  // written to cache_, not yet to the file
 };
 
-// Replaces path's contents atomically: writes a temporary file beside it and
-// renames it over path. False on any failure, with
-// path untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The lock file that every writer of settingsFile holds: settingsFile's name
+// with ".lock" added, beside it.
+std::filesystem::path SettingsLockPath(const std::filesystem::path& settingsFile);
 
 }  // namespace velk
