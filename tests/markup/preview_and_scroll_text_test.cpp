@@ -8,6 +8,7 @@
 #include "core/markup/preview_page.h"
 #include "core/markup/scroll_text.h"
 #include "markup/markup_test_support.h"
+#include "support/limited_child.h"
 #include "support/scripted_desktop.h"
 
 namespace velk::test {
@@ -92,6 +93,26 @@ TEST_F(PreviewFiles, WriteFailureIsReported) {
         EXPECT_EQ(message.icon, MessageIcon::Exclamation);
         EXPECT_EQ(message.buttons, MessageButtons::Ok);
     }
+}
+
+// A page that cannot be written whole (a full disk; a file size limit here,
+// which binds root too) is reported, and the old page stays as it was.
+TEST_F(PreviewFiles, FailedWriteKeepsTheOldPage) {
+    SettingsStore store(settings_.file());
+    const fs::path path = settings_.dir() / "Applet/lens/preview.html";
+    WriteFile(path, "the old page");
+    const int status = test::RunWithFileSizeLimit(200, [&] {
+        if (WritePreviewPage(store, desktop_, installDir_, "LENS"))
+            return 1;
+        return desktop_.messages.size() == 1 &&
+                       desktop_.messages[0].text == "Error writing preview html file"
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFile(path), "the old page");
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "preview.html");
 }
 
 TEST_F(PreviewFiles, ScrollTextRoundTripsByteForByte) {

@@ -10,6 +10,7 @@
 
 #include "core/catalog/applet_catalog.h"
 #include "core/markup/data_script.h"
+#include "support/limited_child.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_dir.h"
 
@@ -345,6 +346,42 @@ TEST_F(Publishing, FileSettingsOutsideTheAppletFolderAreRefused) {
         }
     }
     EXPECT_FALSE(fs::exists(site_ / "secret.gif"));
+}
+
+// A publish killed half-way leaves its temporary copy in the web folder; the
+// next publish there removes it. Names that only look alike stay.
+TEST_F(Publishing, NextPublishRemovesAKilledPublishsTemporaries) {
+    ProvideStandard("FIRE");
+    for (const char* name :
+         {".velkcopy-Ab12Cd", ".velkcopy-09zzQQ", "firescr.txt.js.tmp-x1Y2z3", ".velkcopy-short",
+          "keep.html", "keep.html.tmp-x1Y2z3", "keep.js.tmp-short"})
+        WriteFile(site_ / name, "half a copy");
+    EXPECT_TRUE(Publish("FIRE", site_ / "index.html"));
+    Files expected = {"index.html",     "fxfire.class",         "fxvelk.class",
+                      "fxshared.class", "firescr.txt",          ".velkcopy-short",
+                      "keep.html",      "keep.html.tmp-x1Y2z3", "keep.js.tmp-short"};
+    if (fs::exists(site_ / "firescr.txt.js"))
+        expected.insert("firescr.txt.js");
+    EXPECT_EQ(FilesIn(site_), expected);
+}
+
+// A copy that cannot be written whole (a full disk; a file size limit here,
+// which binds root too) ends the publish with the message; the file it was
+// to replace keeps its old contents and no temporary is left.
+TEST_F(Publishing, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    ProvideStandard("FIRE");
+    WriteFile(fs::path(Folder("FIRE")) / "fxfire.class", std::string(5000, 'c'));
+    WriteFile(site_ / "fxfire.class", "an older version");
+    const int status = test::RunWithFileSizeLimit(1000, [&] {
+        const bool published = Publish("FIRE", site_ / "index.html");
+        return (published ? 1 : 0) +
+               (desktop_.messages.size() == 1 && desktop_.messages[0].text == "Error copying file"
+                    ? 0
+                    : 2);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFile(site_ / "fxfire.class"), "an older version");
+    EXPECT_EQ(FilesIn(site_), (Files{"index.html", "fxfire.class"}));
 }
 
 TEST(CopyOneFile, CopiesWholeFilesAndSkipsACopyOntoItself) {

@@ -141,20 +141,43 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix) {
+namespace {
+
+// Removes the regular files in folder whose names the test picks.
+template <class Picks>
+void RemoveRegularFiles(const std::filesystem::path& folder, const Picks& picks) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
     const int dirFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(prefix) || !IsTemporarySuffix(name.substr(prefix.size())))
+        if (!picks(std::string_view(entry->d_name)))
             continue;
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::closedir(dir);
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix) {
+    RemoveRegularFiles(folder, [prefix](std::string_view name) {
+        return name.starts_with(prefix) && IsTemporarySuffix(name.substr(prefix.size()));
+    });
+}
+
+void RemoveStaleReplacements(const std::filesystem::path& folder, std::string_view nameEnding) {
+    constexpr std::string_view kMarker = ".tmp-";
+    RemoveRegularFiles(folder, [nameEnding, kMarker](std::string_view name) {
+        const size_t tail = kMarker.size() + 6;
+        if (name.size() <= tail + nameEnding.size())
+            return false;
+        const std::string_view replaced = name.substr(0, name.size() - tail);
+        return name.substr(replaced.size(), kMarker.size()) == kMarker &&
+               IsTemporarySuffix(name.substr(name.size() - 6)) && replaced.ends_with(nameEnding);
+    });
 }
 
 }  // namespace velk

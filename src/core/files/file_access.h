@@ -59,4 +59,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // leave behind.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view prefix);
 
+// The same for the temporaries of WriteFileAtomically: removes the regular
+// files in folder named NAME + ".tmp-" + six letters or digits where NAME
+// ends with nameEnding (".js": the temporaries of any script written there).
+void RemoveStaleReplacements(const std::filesystem::path& folder, std::string_view nameEnding);
+
 }  // namespace velk

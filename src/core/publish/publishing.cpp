@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/catalog/applet_catalog.h"
+#include "core/files/file_access.h"
+#include "core/files/file_lock.h"
 #include "core/markup/applet_markup.h"
 #include "core/markup/data_script.h"
 #include "core/text/numbers.h"
@@ -135,11 +137,29 @@ std::string_view DestinationDirectory(std::string_view destinationHtml) {
     return slash == std::string_view::npos ? destinationHtml : destinationHtml.substr(0, slash);
 }
 
-// A name in the destination's folder that no published file has.
+// Copies are written under this name plus six characters in the
+// destination's folder, a name no published file has, then renamed.
+constexpr std::string_view kTemporaryPrefix = ".velkcopy-";
+
+std::string FolderOfPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 std::string TemporaryPathBeside(const std::string& path) {
     const size_t slash = path.rfind('/');
     return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-           ".velkcopy-XXXXXX";
+           std::string(kTemporaryPrefix) + "XXXXXX";
+}
+
+void SyncFileSystemOf(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -156,7 +176,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-bool CopyData(int from, int to) {
+bool CopyWithReadWrite(int from, int to) {
     std::vector<char> buffer(1 << 16);
     for (;;) {
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
@@ -172,6 +192,74 @@ bool CopyData(int from, int to) {
     }
 }
 
+// The kernel copies file to file where it can; other file systems get the
+// plain read and write loop.
+bool CopyData(int from, int to) {
+    for (bool first = true;; first = false) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+        if (copied > 0)
+            continue;
+        if (copied == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        const bool unsupported =
+            errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+        if (first && unsupported)
+            return CopyWithReadWrite(from, to);
+        return false;
+    }
+}
+
+// Copies source to destination through a temporary file renamed over it;
+// the caller holds the destination folder's lock.
+bool CopyReplacingInLockedFolder(const std::string& source, const std::string& destination) {
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (from < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(from);
+        return false;
+    }
+
+    std::string temporary = TemporaryPathBeside(destination);
+    const int to = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (to < 0) {
+        ::close(from);
+        return false;
+    }
+
+    bool ok = CopyData(from, to);
+    ok = ok && ::fchmod(to, info.st_mode & 0777) == 0;
+    ok = ::close(to) == 0 && ok;
+    ::close(from);
+    ok = ok && ::rename(temporary.c_str(), destination.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+// A file name the settings may give: a bare name inside the applet folder.
+bool IsBareFileName(std::string_view name) {
+    return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos &&
+           name != "." && name != "..";
+}
+
+// CopyOneFile without taking the folder's lock, which the publisher holds.
+bool CopyOneFileInLockedFolder(std::string_view sourceDir, std::string_view destinationDir,
+                               std::string_view name) {
+    // Settings name files inside the applet folder; anything else would pull
+    // files from elsewhere on the disk into a web folder.
+    if (!IsBareFileName(name))
+        return false;
+    const std::string source = JoinPath(sourceDir, name);
+    const std::string destination = JoinPath(destinationDir, name);
+    if (source == destination)
+        return true;
+    return CopyReplacingInLockedFolder(source, destination);
+}
+
 // Runs one applet's copy table; false at the first failed copy.
 class AppletCopier {
   public:
@@ -185,7 +273,7 @@ class AppletCopier {
     // A data file travels with its data script, written from the copy, so
     // the published page runs its effect when opened from disk too.
     bool Copy(std::string_view name) const {
-        if (!CopyOneFile(sourceDir_, destinationDir_, name))
+        if (!CopyOneFileInLockedFolder(sourceDir_, destinationDir_, name))
             return false;
         return sourceDir_ == destinationDir_ || !IsDataFileName(name) ||
                WriteDataScript(destinationDir_, name);
@@ -256,59 +344,40 @@ class AppletCopier {
 }  // namespace
 
 bool CopyFileReplacing(const std::string& source, const std::string& destination) {
-    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (from < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(from);
-        return false;
-    }
-
-    std::string temporary = TemporaryPathBeside(destination);
-    const int to = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (to < 0) {
-        ::close(from);
-        return false;
-    }
-
-    bool ok = CopyData(from, to);
-    ok = ok && ::fchmod(to, info.st_mode & 0777) == 0;
-    // On disk before it takes the final name, so not even a crash leaves a
-    // short file there.
-    ok = ok && ::fdatasync(to) == 0;
-    ok = ::close(to) == 0 && ok;
-    ::close(from);
-    ok = ok && ::rename(temporary.c_str(), destination.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    // Shared: a publish clearing old temporaries from this folder waits.
+    const FileLock lock(FolderOfPath(destination), FileLock::Mode::Shared);
+    return CopyReplacingInLockedFolder(source, destination);
 }
 
 bool CopyOneFile(std::string_view sourceDir, std::string_view destinationDir,
                  std::string_view name) {
-    // Settings name files inside the applet folder; anything else would pull
-    // files from elsewhere on the disk into a web folder.
-    if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos ||
-        name == "." || name == "..") {
+    if (!IsBareFileName(name))
         return false;
-    }
-    const std::string source = JoinPath(sourceDir, name);
-    const std::string destination = JoinPath(destinationDir, name);
-    if (source == destination)
-        return true;
-    return CopyFileReplacing(source, destination);
+    const FileLock lock(std::string(destinationDir), FileLock::Mode::Shared);
+    return CopyOneFileInLockedFolder(sourceDir, destinationDir, name);
 }
 
 bool CopyAppletFiles(const SettingsStore& settings, Desktop& desktop, std::string_view installDir,
                      std::string_view appletKey, std::string_view destinationHtml) {
     std::string sourceDir = AppletFolder(installDir, appletKey);
     std::string destinationDir(DestinationDirectory(destinationHtml));
+    // Every file named from one version of the settings.
+    const SettingsStore::Snapshot snapshot(settings);
     const AppletCopier copier(settings, appletKey, sourceDir, destinationDir);
 
+    // Alone in the folder for a moment: copies that a killed publish left
+    // half-done would otherwise be uploaded with the site. Then shared, so
+    // copies into the folder from elsewhere go on.
+    FileLock folderLock(destinationDir, FileLock::Mode::Exclusive);
+    if (folderLock.Held()) {
+        RemoveStaleTemporaries(destinationDir, kTemporaryPrefix);
+        RemoveStaleReplacements(destinationDir, ".js");  // data scripts
+    }
+    folderLock.Change(FileLock::Mode::Shared);
+
     auto copied = [&] {
-        if (!CopyFileReplacing(JoinPath(sourceDir, kPreviewPageName),
-                               std::string(destinationHtml))) {
+        if (!CopyReplacingInLockedFolder(JoinPath(sourceDir, kPreviewPageName),
+                                         std::string(destinationHtml))) {
             return false;
         }
         for (const CopyItem& entry : FilesOf(appletKey)) {
@@ -336,8 +405,12 @@ bool CopyAppletFiles(const SettingsStore& settings, Desktop& desktop, std::strin
 
     if (!copied) {
         desktop.ShowMessage(kCopyErrorMessage, MessageIcon::Stop, MessageButtons::Ok);
+        return false;
     }
-    return copied;
+    // Once for the whole site rather than once per file: the renames already
+    // keep a half-written file from ever carrying a published name.
+    SyncFileSystemOf(destinationDir);
+    return true;
 }
 
 SaveAllResult SaveAllFiles(const SettingsStore& settings, Desktop& desktop,
