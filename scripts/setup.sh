@@ -12,7 +12,7 @@ PACKAGES=(
     openjdk-17-jdk-headless
     clang libclang-rt-14-dev
     xvfb xauth xdg-utils
-    ccache
+    ccache hyperfine git
     nodejs chromium
     # Checking and packaging the installation: launcher entry, metainfo,
     # manual page, the Debian package, and the window driven by keyboard.

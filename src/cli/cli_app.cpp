@@ -2,10 +2,26 @@
 
 #include <iostream>
 
+// The only file that includes the parser: it is compiled once.
+#include <CLI/CLI.hpp>
+
 #include "cli/cli_commands.h"
 #include "core/app/user_files.h"
 
 namespace velk {
+
+namespace {
+
+std::vector<CliCommand> AllCommands() {
+    std::vector<CliCommand> all;
+    for (const auto& group : {SettingsCommands(), CatalogCommands(), MarkupCommands(),
+                              ImagingCommands(), PublishCommands(), ValidateCommands()}) {
+        all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App app{
@@ -14,13 +30,26 @@ int RunCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", std::string("Velk Java ") + VELK_VERSION);
     app.require_subcommand(1);
 
-    CliAction run;
-    AddSettingsCommands(app, run);
-    AddCatalogCommands(app, run);
-    AddMarkupCommands(app, run);
-    AddImagingCommands(app, run);
-    AddPublishCommands(app, run);
-    AddValidateCommands(app, run);
+    const std::vector<CliCommand> commands = AllCommands();
+    // The options write into these, which must not move once bound.
+    std::vector<std::vector<std::string>> values(commands.size());
+    const CliCommand* chosen = nullptr;
+    const std::vector<std::string>* chosenValues = nullptr;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const CliCommand& command = commands[i];
+        CLI::App* sub =
+            app.add_subcommand(std::string(command.name), std::string(command.description));
+        values[i].resize(command.arguments.size());
+        for (size_t a = 0; a < command.arguments.size(); ++a) {
+            sub->add_option(std::string(command.arguments[a].name), values[i][a],
+                            std::string(command.arguments[a].help))
+                ->required();
+        }
+        sub->callback([&, i] {
+            chosen = &commands[i];
+            chosenValues = &values[i];
+        });
+    }
 
     try {
         app.parse(argc, argv);
@@ -28,6 +57,8 @@ int RunCommandLine(int argc, char** argv) {
         const int rc = app.exit(e);
         return rc == 0 ? kExitOk : kExitUsage;
     }
+    if (chosen == nullptr)
+        return kExitUsage;
 
     const UserFilesPaths paths = UserFilesPathsFromEnvironment();
     SettingsStore settings(paths.settingsFile);
@@ -38,7 +69,7 @@ int RunCommandLine(int argc, char** argv) {
         return kExitFailed;
     CliDesktop desktop;
     CliContext context{settings, desktop, settings.ReadSetting(kApplicationSection, "Dir")};
-    return run ? run(context) : kExitUsage;
+    return chosen->run(context, *chosenValues);
 }
 
 }  // namespace velk

@@ -1,22 +1,38 @@
 #pragma once
 
-#include <functional>
-
-#include <CLI/CLI.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/cli_context.h"
 
 namespace velk {
 
-// A sub-command registers itself on the app and stores its action in `run`,
-// which is called after parsing when the sub-command was given.
-using CliAction = std::function<int(CliContext&)>;
+// A positional argument of a command; every one is required.
+struct CliArgument {
+    std::string_view name;
+    std::string_view help;
+};
 
-void AddSettingsCommands(CLI::App& app, CliAction& run);  // get, set
-void AddCatalogCommands(CLI::App& app, CliAction& run);   // list
-void AddMarkupCommands(CLI::App& app, CliAction& run);    // markup, preview
-void AddImagingCommands(CLI::App& app, CliAction& run);   // image-size
-void AddPublishCommands(CLI::App& app, CliAction& run);   // publish
-void AddValidateCommands(CLI::App& app, CliAction& run);  // validate
+// One sub-command as data: the parser is built from these tables in one
+// place, so the command files do without the parser's header.
+struct CliCommand {
+    std::string_view name;
+    std::string_view description;
+    std::vector<CliArgument> arguments;
+    // Runs with the arguments in the order above; returns the exit status.
+    int (*run)(CliContext& ctx, const std::vector<std::string>& args);
+};
+
+std::span<const CliCommand> SettingsCommands();  // get, set
+std::span<const CliCommand> CatalogCommands();   // list
+std::span<const CliCommand> MarkupCommands();    // markup, preview
+std::span<const CliCommand> ImagingCommands();   // image-size
+std::span<const CliCommand> PublishCommands();   // publish
+std::span<const CliCommand> ValidateCommands();  // validate
+
+// Tells the user about an applet key outside the catalog; true when known.
+bool KnownApplet(std::string_view key);
 
 }  // namespace velk

@@ -1,9 +1,7 @@
 #include <filesystem>
 #include <iostream>
-#include <memory>
 
 #include "cli/cli_commands.h"
-#include "core/catalog/applet_catalog.h"
 #include "core/markup/preview_page.h"
 #include "core/publish/publishing.h"
 
@@ -11,47 +9,37 @@ namespace velk {
 
 namespace {
 
-struct PublishArgs {
-    std::string key;
-    std::string destination;
-};
+int Publish(CliContext& ctx, const std::vector<std::string>& args) {
+    const std::string& key = args[0];
+    if (!KnownApplet(key))
+        return kExitFailed;
+    // The page is published from its folder: a bare file name means the
+    // current folder, not a folder of that name.
+    std::error_code error;
+    const std::filesystem::path destination = std::filesystem::absolute(args[1], error);
+    if (error) {
+        std::cerr << "Invalid destination: " << args[1] << '\n';
+        return kExitFailed;
+    }
+    // Publish the page as the settings are now, as the publish page would
+    // have written it when shown.
+    if (!WritePreviewPage(ctx.settings, ctx.desktop, ctx.installDir, key))
+        return kExitFailed;
+    return CopyAppletFiles(ctx.settings, ctx.desktop, ctx.installDir, key, destination.string())
+               ? kExitOk
+               : kExitFailed;
+}
 
 }  // namespace
 
-void AddPublishCommands(CLI::App& app, CliAction& run) {
-    auto args = std::make_shared<PublishArgs>();
-
-    CLI::App* publish = app.add_subcommand(
-        "publish", "Copy the applet's page to DEST.html and the applet's files beside it");
-    publish->add_option("KEY", args->key, "Applet key, such as FIRE")->required();
-    publish->add_option("DEST", args->destination, "The HTML file to write")->required();
-    publish->callback([args, &run] {
-        run = [args](CliContext& ctx) {
-            if (FindApplet(args->key) == nullptr) {
-                std::cerr << "Unknown applet: " << args->key
-                          << " (velkjava list shows the applets)\n";
-                return kExitFailed;
-            }
-            // The page is published from its folder: a bare file name means
-            // the current folder, not a folder of that name.
-            std::error_code error;
-            const std::filesystem::path destination =
-                std::filesystem::absolute(args->destination, error);
-            if (error) {
-                std::cerr << "Invalid destination: " << args->destination << '\n';
-                return kExitFailed;
-            }
-            // Publish the page as the settings are now, as the publish page
-            // would have written it when shown.
-            if (!WritePreviewPage(ctx.settings, ctx.desktop, ctx.installDir, args->key)) {
-                return kExitFailed;
-            }
-            return CopyAppletFiles(ctx.settings, ctx.desktop, ctx.installDir, args->key,
-                                   destination.string())
-                       ? kExitOk
-                       : kExitFailed;
-        };
-    });
+std::span<const CliCommand> PublishCommands() {
+    static const CliCommand commands[] = {
+        {"publish",
+         "Copy the applet's page to DEST.html and the applet's files beside it",
+         {{"KEY", "Applet key, such as FIRE"}, {"DEST", "The HTML file to write"}},
+         Publish},
+    };
+    return commands;
 }
 
 }  // namespace velk

@@ -1,5 +1,4 @@
 #include <iostream>
-#include <memory>
 
 #include "cli/cli_commands.h"
 
@@ -7,48 +6,46 @@ namespace velk {
 
 namespace {
 
-struct SettingArgs {
-    std::string section, key, value;
-};
+int Get(CliContext& ctx, const std::vector<std::string>& args) {
+    std::cout << ctx.settings.ReadSetting(args[0], args[1]) << '\n';
+    return kExitOk;
+}
+
+int Set(CliContext& ctx, const std::vector<std::string>& args) {
+    const std::string& section = args[0];
+    const std::string& key = args[1];
+    const std::string& value = args[2];
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        std::cerr << "A setting cannot hold a line break.\n";
+        return kExitFailed;
+    }
+    if (const std::string error = SettingNameError(section, key); !error.empty()) {
+        std::cerr << error << '\n';
+        return kExitFailed;
+    }
+    if (!ctx.settings.WriteSetting(section, key, value)) {
+        std::cerr << "Cannot write the settings file " << ctx.settings.path().string() << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
 
 }  // namespace
 
-void AddSettingsCommands(CLI::App& app, CliAction& run) {
-    auto args = std::make_shared<SettingArgs>();
-
-    CLI::App* get = app.add_subcommand("get", "Print a value of the settings file");
-    get->add_option("SECTION", args->section, "Section (empty: Application)")->required();
-    get->add_option("KEY", args->key, "Key")->required();
-    get->callback([args, &run] {
-        run = [args](CliContext& ctx) {
-            std::cout << ctx.settings.ReadSetting(args->section, args->key) << '\n';
-            return kExitOk;
-        };
-    });
-
-    CLI::App* set = app.add_subcommand("set", "Store a value in the settings file");
-    set->add_option("SECTION", args->section, "Section (empty: Application)")->required();
-    set->add_option("KEY", args->key, "Key")->required();
-    set->add_option("VALUE", args->value, "Value (at most 99 characters are kept)")->required();
-    set->callback([args, &run] {
-        run = [args](CliContext& ctx) {
-            if (args->value.find_first_of("\r\n") != std::string::npos) {
-                std::cerr << "A setting cannot hold a line break.\n";
-                return kExitFailed;
-            }
-            if (const std::string error = SettingNameError(args->section, args->key);
-                !error.empty()) {
-                std::cerr << error << '\n';
-                return kExitFailed;
-            }
-            if (!ctx.settings.WriteSetting(args->section, args->key, args->value)) {
-                std::cerr << "Cannot write the settings file " << ctx.settings.path().string()
-                          << '\n';
-                return kExitFailed;
-            }
-            return kExitOk;
-        };
-    });
+std::span<const CliCommand> SettingsCommands() {
+    static const CliCommand commands[] = {
+        {"get",
+         "Print a value of the settings file",
+         {{"SECTION", "Section (empty: Application)"}, {"KEY", "Key"}},
+         Get},
+        {"set",
+         "Store a value in the settings file",
+         {{"SECTION", "Section (empty: Application)"},
+          {"KEY", "Key"},
+          {"VALUE", "Value (at most 99 characters are kept)"}},
+         Set},
+    };
+    return commands;
 }
 
 }  // namespace velk
