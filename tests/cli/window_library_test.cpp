@@ -98,7 +98,10 @@ TEST(WindowLibrary, MissingLibraryIsReportedAndTheCommandLineStillWorks) {
     const auto window = RunProgram((dir / "bin/velkjava").string(), {}, dir / "config");
     EXPECT_EQ(window.status, 1);
     EXPECT_NE(window.err.find("Cannot open the wizard window"), std::string::npos) << window.err;
+    // The copy has no data beside it: name the build's.
+    ::setenv("VELKJAVA_DATA_DIR", VELK_STAGED_DATA_DIR, 1);
     const auto list = RunProgram((dir / "bin/velkjava").string(), {"list"}, dir / "config");
+    ::unsetenv("VELKJAVA_DATA_DIR");
     EXPECT_EQ(list.status, 0) << list.err;
 }
 

@@ -360,8 +360,6 @@ TEST_F(Publishing, NextPublishRemovesAKilledPublishsTemporaries) {
     Files expected = {"index.html",     "fxfire.class",         "fxvelk.class",
                       "fxshared.class", "firescr.txt",          ".velkcopy-short",
                       "keep.html",      "keep.html.tmp-x1Y2z3", "keep.js.tmp-short"};
-    if (fs::exists(site_ / "firescr.txt.js"))
-        expected.insert("firescr.txt.js");
     EXPECT_EQ(FilesIn(site_), expected);
 }
 
