@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/app/live_preview.h"
 #include "core/app/wizard.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/settings/ini_document.h"
@@ -99,6 +100,37 @@ void BM_FireSequenceStep(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_FireSequenceStep)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What the live preview does after each pause in typing on the FIRE page:
+// try the page's values, lay them over the settings, build the markup and
+// the pane's page, and look at the applet's files.
+void BM_LivePreviewUpdate(benchmark::State& state) {
+    const fs::path dir = MakeInstallation();
+    velk::SettingsStore settings(dir / "appletw.ini");
+    SilentDesktop desktop;
+    velk::Wizard wizard(settings, desktop, (dir / "install").string());
+    wizard.Open();
+    wizard.NextStep();
+    velk::LivePreview live;
+    live.Update(wizard);
+    velk::ControlEvent typed;
+    typed.type = velk::ControlEvent::Type::TextEdited;
+    typed.id = wizard.CurrentPage()->ControlNamed("fireWidth");
+    int i = 0;
+    for (auto _ : state) {
+        typed.text = (i++ % 2) ? "160" : "150";
+        wizard.HandleEvent(typed);
+        const velk::LiveUpdate update = live.Update(wizard);
+        if (update.action != velk::LiveUpdate::Action::Load) {
+            state.SkipWithError("a changed value did not reach the pane");
+            break;
+        }
+    }
+    if (desktop.messages != 0)
+        state.SkipWithError("the page refused its values");
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_LivePreviewUpdate)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

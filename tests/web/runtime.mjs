@@ -229,3 +229,25 @@ test('the runtime\'s own names hide none of the browser\'s', async () => {
     assert.deepEqual(hidden, []);
     await page.close();
 });
+
+test('a file the page hands over itself stands for the copy on disk; data scripts stand for the rest', async () => {
+    const latin1 = (text) => Buffer.from(text, 'latin1').toString('base64');
+    fs.writeFileSync(path.join(site, 'given.txt'), 'on disk\r\n', 'latin1');
+    fs.writeFileSync(path.join(site, 'given.txt.js'), `window.velkfx&&velkfx.data("given.txt","${latin1('on disk\r\n')}");\n`);
+    fs.writeFileSync(path.join(site, 'other.txt.js'), `window.velkfx&&velkfx.data("other.txt","${latin1('other\r\n')}");\n`);
+    const url = firePage('given.html', {textscroll: 'given.txt'}, {
+        after: `<script>window.velkfx&&velkfx.data("given.txt","${latin1('typed \xe9\r\n')}");</script>`,
+    });
+    const page = await openPage(browser, url);
+    await started(page);
+    const read = await page.evaluate(async () => {
+        const files = window.velkfx.instances[0].files;
+        files.text('given.txt');
+        files.text('other.txt');
+        await files.settle();
+        return [files.text('given.txt'), files.text('other.txt')];
+    });
+    assert.deepEqual(read, ['typed \xe9\r\n', 'other\r\n']);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+});

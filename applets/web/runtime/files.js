@@ -8,16 +8,32 @@
 // velkfx.data(). The applet markup stays as it is.
 
 const dataScripts = new Map();  // absolute URL of a data script -> payload
+// Absolute URL of a file -> payload the page itself gave (an inline script
+// calling velkfx.data): it stands for the file on disk. The wizard's live
+// preview hands over a scroll text this way before it is written.
+const pageFiles = new Map();
 
 function currentScriptUrl() {
     const s = document.currentScript;
     return s && s.src ? s.src : null;
 }
 
-/** Called by a data script: the bytes of the file it stands for, in base64. */
+/**
+ * Called by a data script: the bytes of the file it stands for, in base64.
+ * Called from a script inside the page: the bytes of file NAME beside the page.
+ */
 function registerData(name, base64) {
     const url = currentScriptUrl();
-    if (url) dataScripts.set(url, {kind: 'bytes', name: String(name), bytes: decodeBase64(base64)});
+    const payload = {kind: 'bytes', name: String(name), bytes: decodeBase64(base64)};
+    if (url) {
+        dataScripts.set(url, payload);
+        return;
+    }
+    try {
+        pageFiles.set(new URL(String(name), document.baseURI).href, payload);
+    } catch (e) {
+        // not a name a file can have: nothing to stand for
+    }
 }
 
 /** Called by a data script that carries decoded pixels (0xRRGGBB, 3 bytes each, rows top down). */
@@ -236,8 +252,8 @@ class FileStore {
 
     async load(kind, url) {
         const viaHttp = /^https?:/i.test(url) && !this.preferScripts;
-        let got = null;
-        if (viaHttp) {
+        let got = pageFiles.get(url) || null;
+        if (!got && viaHttp) {
             const bytes = await fetchBytes(url);
             if (bytes) got = {kind: 'bytes', bytes};
         }

@@ -7,6 +7,8 @@
 
 namespace velk {
 
+struct PageTrial;
+
 // What a page may ask of the wizard that hosts it.
 class PageContext {
   public:
@@ -24,6 +26,10 @@ class PageContext {
     // Shows a page file (or address) in the configured browser; false when
     // no browser could be started.
     virtual bool LaunchBrowser(const std::string& page) = 0;
+    // Set while the page's values are only tried, not kept (the live
+    // preview): checks report here instead of telling the user, and what
+    // would go to a file other than the settings is kept here.
+    virtual PageTrial* Trial() { return nullptr; }
 };
 
 }  // namespace velk

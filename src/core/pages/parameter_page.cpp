@@ -29,6 +29,16 @@ void ParameterPage::SaveValues() {
     behaviour_->Save(model_, context_);
 }
 
+PageTrial ParameterPage::TryValues(SettingsStore& settings) {
+    TrialContext trial(context_, settings);
+    if (behaviour_->Validate(model_, trial)) {
+        behaviour_->Save(model_, trial);
+    } else {
+        trial.Trial()->accepted = false;
+    }
+    return trial.Result();
+}
+
 void ParameterPage::HandleEvent(const ControlEvent& event) {
     if (!model_.Has(event.id))
         return;

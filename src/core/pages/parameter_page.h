@@ -6,6 +6,7 @@
 #include "core/pages/page_behaviour.h"
 #include "core/pages/page_context.h"
 #include "core/pages/page_kind.h"
+#include "core/pages/page_trial.h"
 
 namespace velk {
 
@@ -26,6 +27,10 @@ class ParameterPage {
     bool ValidateValues();
     void SaveValues();
     void HandleEvent(const ControlEvent& event);
+    // Checks the values as they stand and, when the page accepts them, saves
+    // them into settings (an overlay), without telling the user, moving the
+    // focus, applying a box still being typed into or writing any file.
+    PageTrial TryValues(SettingsStore& settings);
     // The control of a table name ("fireWidth"); kNoControl when none.
     ControlId ControlNamed(std::string_view name) const { return behaviour_->ControlNamed(name); }
 

@@ -6,6 +6,7 @@
 #include "core/catalog/applet_catalog.h"
 #include "core/imaging/image_size.h"
 #include "core/markup/scroll_text.h"
+#include "core/pages/page_trial.h"
 #include "core/publish/publishing.h"
 #include "core/settings/number_check.h"
 #include "core/text/ascii.h"
@@ -48,6 +49,31 @@ std::string FolderOf(const std::string& path) {
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// A page tried in another context (the live preview) is bound to it only
+// for the call, so that it keeps working with its own wizard afterwards.
+class Binding {
+  public:
+    Binding(PageModel*& model, PageContext*& context, PageModel& newModel, PageContext& newContext)
+        : model_(model), context_(context), oldModel_(model), oldContext_(context) {
+        model = &newModel;
+        context = &newContext;
+    }
+    ~Binding() {
+        if (context_->Trial()) {
+            model_ = oldModel_;
+            context_ = oldContext_;
+        }
+    }
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+  private:
+    PageModel*& model_;
+    PageContext*& context_;
+    PageModel* oldModel_;
+    PageContext* oldContext_;
+};
 
 }  // namespace
 
@@ -210,6 +236,11 @@ void TablePage::LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_
 }
 
 bool TablePage::Refuse(ControlId id, std::string_view message) {
+    if (PageTrial* trial = context_->Trial()) {
+        trial->refusedControl = id;
+        trial->refusal = message;
+        return false;
+    }
     if (id != kNoControl)
         model_->RequestFocus(id);
     context_->GetDesktop().ShowMessage(message, MessageIcon::Exclamation, MessageButtons::Ok);
@@ -217,8 +248,7 @@ bool TablePage::Refuse(ControlId id, std::string_view message) {
 }
 
 bool TablePage::Validate(PageModel& model, PageContext& context) {
-    model_ = &model;
-    context_ = &context;
+    const Binding binding(model_, context_, model, context);
     // A step taken from the keyboard leaves the focus in the box; what was
     // typed there still counts.
     FinishTyping();
@@ -306,8 +336,7 @@ bool TablePage::RunCheck(const CheckSpec& check) {
 }
 
 void TablePage::Save(PageModel& model, PageContext& context) {
-    model_ = &model;
-    context_ = &context;
+    const Binding binding(model_, context_, model, context);
     FinishTyping();
     const std::string section =
         table_.section == SectionKind::Application ? std::string(kApplicationSection) : AppletKey();
@@ -367,6 +396,10 @@ void TablePage::SaveField(const FieldSpec& fieldSpec, ControlId id, std::string_
             // The applets read the text line by line: it must end one.
             if (text.find("\r\n") == std::string::npos)
                 text += "\r\n";
+            if (PageTrial* trial = context_->Trial()) {
+                trial->scrollText = std::move(text);
+                break;
+            }
             WriteScrollText(context_->GetDesktop(), context_->InstallDir(), AppletKey(), text);
             break;
         }
@@ -499,6 +532,10 @@ void TablePage::HandleEvent(PageModel& model, PageContext& context, const Contro
 }
 
 void TablePage::FinishTyping() {
+    // A trial takes the box as it stands: its leaving rules change other
+    // boxes, which must wait for the user.
+    if (context_->Trial())
+        return;
     const ControlId box = typing_;
     typing_ = kNoControl;
     if (box != kNoControl && model_->Has(box))

@@ -18,6 +18,15 @@ std::filesystem::path SettingsLockPath(const std::filesystem::path& settingsFile
     return lock;
 }
 
+std::string CleanSettingText(std::string_view value) {
+    std::string out(value.substr(0, kMaxSettingLength));
+    for (char& c : out) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return out;
+}
+
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 SettingsStore::~SettingsStore() {

@@ -28,19 +28,20 @@ inline constexpr std::string_view kApplicationSection = "Application";
 class SettingsStore {
   public:
     explicit SettingsStore(std::filesystem::path file);
-    ~SettingsStore();
+    virtual ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // Value of key in section (Application when section is empty), cut to
     // 99 characters; the empty text when file, section or key is missing.
-    std::string ReadSetting(std::string_view section, std::string_view key) const;
+    virtual std::string ReadSetting(std::string_view section, std::string_view key) const;
 
     // Stores value (cut to 99 characters, line breaks written as blanks) under
     // key in section (Application when empty). False when the names are
     // refused (SettingNameError tells why) or the file could not be written;
     // the file is then left as it was.
-    bool WriteSetting(std::string_view section, std::string_view key, std::string_view value);
+    virtual bool WriteSetting(std::string_view section, std::string_view key,
+                              std::string_view value);
 
     // Holds the writes made while it lives and replaces the file once at its
     // end. Batches nest; the outermost one writes.
@@ -72,7 +73,7 @@ class SettingsStore {
         const SettingsStore* store_;
     };
 
-    bool SectionExists(std::string_view section) const;
+    virtual bool SectionExists(std::string_view section) const;
     const std::filesystem::path& path() const { return file_; }
 
   private:
@@ -95,5 +96,8 @@ class SettingsStore {
 // The lock file that every writer of settingsFile holds: settingsFile's name
 // with ".lock" added, beside it.
 std::filesystem::path SettingsLockPath(const std::filesystem::path& settingsFile);
+
+// A value as the store keeps it: cut to 99 characters, line breaks as blanks.
+std::string CleanSettingText(std::string_view value);
 
 }  // namespace velk
