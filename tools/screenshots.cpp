@@ -1,11 +1,16 @@
-// Walks the wizard through pages and saves a picture of each, so the looks
-// of every page can be checked by eye. Usage:
+// Walks the wizard through pages and saves a picture of each, with the live
+// preview pane running the effect beside it, so the looks of every page can
+// be checked by eye. Usage:
 //   velkjava_screenshots OUT_DIR [KEY...]
 // Works on its own settings file in OUT_DIR (copied from the installed one).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <filesystem>
 #include <iostream>
 
@@ -14,6 +19,7 @@
 #include "core/app/wizard.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/settings/settings_location.h"
+#include "gui/live_pane.h"
 #include "gui/page_view.h"
 #include "gui/qt_desktop.h"
 #include "gui/qt_text.h"
@@ -64,8 +70,39 @@ void CaptureModal(const QString& path, const std::function<void()>& open) {
     open();
 }
 
+void Wait(
+    int ms, const std::function<bool()>& done = [] { return false; }) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms && !done())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Once the pane has loaded its page and the effect has run for a moment.
+void WaitForPane(velk::WizardWindow& window) {
+    velk::LivePane* pane = window.Pane();
+    if (!pane || pane->isHidden())
+        return;
+    Wait(15000, [pane] { return !pane->Loading(); });
+    bool ready = false;
+    for (int i = 0; i < 100 && !ready; ++i) {
+        bool answered = false;
+        pane->View()->page()->runJavaScript(
+            "!!(window.velkfx && velkfx.instances.every(h => h.applet || h.failed))",
+            [&](const QVariant& v) {
+                ready = v.toBool();
+                answered = true;
+            });
+        Wait(2000, [&] { return answered; });
+        if (!ready)
+            Wait(50);
+    }
+    Wait(800);
+}
+
 void Save(velk::WizardWindow& window, const QString& path) {
     QApplication::processEvents();
+    WaitForPane(window);
     window.grab().save(path);
     std::cout << path.toStdString() << '\n';
 }
@@ -73,6 +110,7 @@ void Save(velk::WizardWindow& window, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::cerr << "usage: velkjava_screenshots OUT_DIR [KEY...]\n";
@@ -102,7 +140,7 @@ int main(int argc, char** argv) {
     QuietDesktop desktop;
     velk::Wizard wizard(settings, desktop, settings.ReadSetting("", "Dir"));
     wizard.Open();
-    velk::WizardWindow window(wizard);
+    velk::WizardWindow window(wizard, nullptr, velk::LivePreviewSupport::WebView);
     desktop.SetParentWindow(&window);
     window.show();
     Save(window, out + "/selection.png");
@@ -156,6 +194,33 @@ int main(int argc, char** argv) {
         CaptureModal(d + "publish.png", [&] { wizard.NextStep(); });
         CaptureModal(d + "save.png",
                      [&] { wizard.RunMenuCommand(velk::MenuCommand::SaveAllFiles); });
+    }
+
+    // The pane holding a refused value back, and the window without it.
+    desktop.real = false;
+    if (window.Pane()) {
+        settings.WriteSetting("", "LastApplet", "FIRE");
+        while (wizard.CurrentPageKind() != velk::PageKind::AppletSelection) {
+            const auto before = wizard.CurrentPageKind();
+            wizard.PreviousStep();
+            if (wizard.CurrentPageKind() == before)
+                break;
+        }
+        wizard.CurrentPage()->LoadValues(false);
+        wizard.NextStep();
+        window.Refresh();
+        Save(window, out + "/live-fire.png");
+        velk::ControlEvent typed;
+        typed.type = velk::ControlEvent::Type::TextEdited;
+        typed.id = wizard.CurrentPage()->ControlNamed("cutValue");
+        typed.text = "200";
+        wizard.HandleEvent(typed);
+        window.Refresh();
+        window.UpdateLivePreview();
+        Save(window, out + "/live-held.png");
+        window.LivePreviewAction()->trigger();
+        Save(window, out + "/live-off.png");
+        window.LivePreviewAction()->trigger();
     }
     return 0;
 }

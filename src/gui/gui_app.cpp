@@ -14,6 +14,8 @@
 namespace velk {
 
 int RunWizardApp(int argc, char** argv) {
+    // The live preview's web view shares the window's graphics contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(ToQt(kAppName));
     QApplication::setWindowIcon(ProgramIcon());
@@ -34,7 +36,7 @@ int RunWizardApp(int argc, char** argv) {
     FolderRememberingDesktop desktop(qtDesktop, settings);
     Wizard wizard(settings, desktop, settings.ReadSetting(kApplicationSection, "Dir"));
     wizard.Open();
-    WizardWindow window(wizard);
+    WizardWindow window(wizard, nullptr, LivePreviewSupport::WebView);
     qtDesktop.SetParentWindow(&window);
     window.exec();
     return 0;

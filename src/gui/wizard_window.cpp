@@ -3,17 +3,23 @@
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/artwork.h"
 #include "gui/browser_dialog.h"
+#include "gui/live_pane.h"
 #include "gui/page_view.h"
 #include "gui/qt_text.h"
+#include "gui/web_view_setup.h"
 
 namespace velk {
 
@@ -24,6 +30,10 @@ namespace {
 // today's fonts and widgets need more room.
 constexpr double kRoom = 1.3;
 constexpr int kClientWidth = 307, kClientHeight = 209, kPageHeight = 180;
+// The live preview pane beside the page: room for the usual 320 by 200
+// effect at its own size, whatever the font.
+constexpr int kPaneWidth = 190;
+constexpr int kPaneLeastWidth = 360;
 
 struct ButtonSpec {
     const char* label;
@@ -33,7 +43,8 @@ struct ButtonSpec {
 
 }  // namespace
 
-WizardWindow::WizardWindow(Wizard& wizard, QWidget* parent) : QDialog(parent), wizard_(wizard) {
+WizardWindow::WizardWindow(Wizard& wizard, QWidget* parent, LivePreviewSupport live)
+    : QDialog(parent), wizard_(wizard), liveSupport_(live) {
     setWindowTitle(ToQt(kAppName));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,18 +61,37 @@ WizardWindow::WizardWindow(Wizard& wizard, QWidget* parent) : QDialog(parent), w
     BuildMenu();
     layout->setMenuBar(menuBar_);
 
-    pageArea_ = new QScrollArea(this);
+    // The page and its buttons keep their place; the live preview pane, when
+    // shown, widens the window to the right of them.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    layout->addLayout(row);
+    column_ = new QWidget(this);
+    auto* column = new QVBoxLayout(column_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    row->addWidget(column_);
+
+    pageArea_ = new QScrollArea(column_);
     pageArea_->setFrameShape(QFrame::NoFrame);
     pageArea_->setWidgetResizable(true);
     pageArea_->setFixedSize(static_cast<int>(kClientWidth * dluX),
                             static_cast<int>(kPageHeight * dluY));
-    layout->addWidget(pageArea_);
+    column->addWidget(pageArea_);
 
-    auto* bar = new QWidget(this);
+    auto* bar = new QWidget(column_);
     bar->setFixedSize(static_cast<int>(kClientWidth * dluX),
                       static_cast<int>((kClientHeight - kPageHeight) * dluY));
     BuildButtons(bar, dluX, dluY);
-    layout->addWidget(bar);
+    column->addWidget(bar);
+    paneSize_ = QSize(std::max(kPaneLeastWidth, static_cast<int>(kPaneWidth * dluX)),
+                      pageArea_->height() + bar->height());
+
+    status_ = new QLabel(this);
+    status_->setContentsMargins(6, 2, 6, 3);
+    status_->setFrameShape(QFrame::StyledPanel);
+    status_->hide();
+    layout->addWidget(status_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // "Change browser..." opens its dialog over this window (over none once
@@ -72,7 +102,25 @@ WizardWindow::WizardWindow(Wizard& wizard, QWidget* parent) : QDialog(parent), w
     });
 
     Refresh();
+
+    if (liveSupport_ == LivePreviewSupport::WebView) {
+        clock_.start();
+        liveTimer_ = new QTimer(this);
+        liveTimer_->setSingleShot(true);
+        connect(liveTimer_, &QTimer::timeout, this, &WizardWindow::LiveTimerFired);
+        const WebViewSetup setup = PrepareWebView();
+        if (!setup.note.isEmpty())
+            SayOnce(setup.note);
+        if (setup.canStart) {
+            livePreview_->setChecked(LivePreviewWanted(wizard_.Settings()));
+            ShowLivePreview(livePreview_->isChecked());
+        } else {
+            livePreview_->setEnabled(false);
+        }
+    }
 }
+
+WizardWindow::~WizardWindow() = default;
 
 void WizardWindow::BuildMenu() {
     menuBar_ = new QMenuBar(this);
@@ -81,6 +129,8 @@ void WizardWindow::BuildMenu() {
                                [this] { RunMenu(MenuCommand::SaveAllFiles); });
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"), [this] { reject(); });
+    if (liveSupport_ != LivePreviewSupport::None)
+        BuildLiveMenu();
 
     QMenu* options = menuBar_->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("Change browser..."),
@@ -127,10 +177,79 @@ void WizardWindow::BuildButtons(QWidget* bar, double dluX, double dluY) {
     connect(exit_, &QPushButton::clicked, this, &WizardWindow::reject);
 }
 
+void WizardWindow::BuildLiveMenu() {
+    QMenu* view = menuBar_->addMenu(QStringLiteral("&View"));
+    livePreview_ = view->addAction(QStringLiteral("&Live preview"));
+    livePreview_->setCheckable(true);
+    connect(livePreview_, &QAction::triggered, this, [this](bool on) {
+        SetLivePreviewWanted(wizard_.Settings(), on);
+        ShowLivePreview(on);
+    });
+}
+
+void WizardWindow::ShowLivePreview(bool on) {
+    if (!on) {
+        if (pane_)
+            pane_->hide();
+        liveTimer_->stop();
+        return;
+    }
+    if (!pane_) {
+        pane_ = new LivePane(this);
+        pane_->setFixedSize(paneSize_);
+        static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout())->addWidget(pane_);
+        connect(pane_, &LivePane::failed, this, [this](const QString& reason) {
+            // The wizard goes on as it was without the pane.
+            SayOnce(reason);
+            livePreview_->setChecked(false);
+            livePreview_->setEnabled(false);
+            liveTimer_->stop();
+            pane_->hide();
+            pane_->deleteLater();
+            pane_ = nullptr;
+            live_.Forget();
+        });
+    }
+    pane_->SetPaused(isMinimized());
+    pane_->show();
+    UpdateLivePreview();
+}
+
+void WizardWindow::UpdateLivePreview() {
+    if (!pane_ || pane_->isHidden() || pane_->Paused())
+        return;
+    pane_->Apply(live_.Update(wizard_));
+}
+
+void WizardWindow::ValuesChanged() {
+    if (!pane_ || pane_->isHidden())
+        return;
+    const qint64 now = clock_.elapsed();
+    const qint64 due = schedule_.Changed(now);
+    liveTimer_->start(static_cast<int>(std::max<qint64>(0, due - now)));
+}
+
+void WizardWindow::LiveTimerFired() {
+    const qint64 now = clock_.elapsed();
+    if (schedule_.TakeDue(now)) {
+        UpdateLivePreview();
+    } else if (const auto due = schedule_.DueAt()) {
+        liveTimer_->start(static_cast<int>(std::max<qint64>(0, *due - now)));
+    }
+}
+
+void WizardWindow::SayOnce(const QString& text) {
+    status_->setText(text);
+    status_->setToolTip(text);
+    status_->show();
+    statusPage_ = wizard_.PageSerial();
+}
+
 template <typename F>
 void WizardWindow::Do(F&& action) {
     action();
     Refresh();
+    ValuesChanged();
 }
 
 void WizardWindow::RunMenu(MenuCommand command) {
@@ -149,6 +268,10 @@ void WizardWindow::reject() {
 void WizardWindow::changeEvent(QEvent* event) {
     // The title bar shows the icon while minimized; nothing else to draw.
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && pane_) {
+        pane_->SetPaused(isMinimized());
+        UpdateLivePreview();
+    }
 }
 
 void WizardWindow::Refresh() {
@@ -162,9 +285,16 @@ void WizardWindow::Refresh() {
                 wizard_.HandleEvent(event);
                 // The handler may have replaced nothing but changed any control.
                 Refresh();
+                ValuesChanged();
             },
             pageArea_);
         pageArea_->setWidget(pageView_);  // deletes the old page view
+        // Said once: gone when the user moves on.
+        if (status_ && statusPage_ >= 0 && statusPage_ != shownPage_) {
+            status_->hide();
+            statusPage_ = -1;
+        }
+        UpdateLivePreview();
     } else if (pageView_) {
         pageView_->Sync();
     }

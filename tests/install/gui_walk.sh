@@ -123,6 +123,17 @@ chmod +x "$OUT/browser.sh"
 "$V" set "" Browser "$OUT/browser.sh"
 mkdir -p "$SITE" "$HOME/pictures"
 
+# The live preview pane starts with the window (its web view runs as the
+# user under test, sandbox and all) and the window steps and ends as usual.
+"$V" set "" LivePreview YES
+start_window FIRE
+sleep 2
+shot fire-live-preview
+no_message_box "starting with the live preview"
+exit_window
+# The clicks below place themselves in a window without the pane.
+"$V" set "" LivePreview NO
+
 # FIRE, with a preview from its own page.
 start_window FIRE
 eval "$(xdotool getwindowgeometry --shell "$win")"
