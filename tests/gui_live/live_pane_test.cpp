@@ -52,8 +52,8 @@ const LiveChange kChanges[] = {
     {"FLAG",     "speed",     "9",   "speed",     ""},
     {"TMAPCUBE", "rotX",      "90",  "rotX",      ""},
     {"FLOZOIDS", "number",    "9",   "number",    ""},
-    {"CFADE",    "speed",     "90",  "speed",     ""},
-    {"BOOKFLIP", "speed",     "90",  "speed",     ""},
+    {"CFADE",    "frameSpeed","90",  "frameSpeed",""},
+    {"BOOKFLIP", "extraHeight","40", "extraHeight",""},
     {"MOSAIC",   "steps",     "9",   "steps",     ""},
     {"BLUR",     "speed",     "90",  "speed",     ""},
     {"VELK3D",   "realWidth", "100", "realWidth", ""},
@@ -71,7 +71,7 @@ const Family kFamilies[] = {
     {"ImageDistortion", {"WATER", "LENS", "BUMP", "DEFORM", "WARP", "LAKE"}},
     {"SurfacesAndSwarms",
      {"TUNNEL", "TUNNEL3D", "VOXEL", "WORMHOLE", "FLAG", "TMAPCUBE", "FLOZOIDS"}},
-    {"ImageLists", {"CFADE", "BOOKFLIP", "MOSAIC", "BLUR"}},
+    {"ImageLists", {"BOOKFLIP", "CFADE", "MOSAIC", "BLUR"}},
     {"Velk3d", {"VELK3D"}},
 };
 
@@ -118,7 +118,9 @@ TEST_P(LiveFamilyTest, TypedValuesRunInThePaneAndARefusedOneHoldsItBack) {
     };
 
     // A changed value: the effect runs with it.
-    const QString old = qobject_cast<QLineEdit*>(live.widget(change->field))->text();
+    const auto* field = qobject_cast<QLineEdit*>(live.widget(change->field));
+    ASSERT_NE(field, nullptr) << change->field << " is no text box on " << change->key << "'s page";
+    const QString old = field->text();
     live.arm();
     live.typeInto(change->field, change->changed);
     ASSERT_TRUE(live.waitLoaded());

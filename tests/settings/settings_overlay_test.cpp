@@ -75,15 +75,19 @@ TEST_F(SettingsOverlayTest, KeepsValuesAsTheFileWouldHoldThem) {
 }
 
 TEST_F(SettingsOverlayTest, FollowsTheFileOnlyWhereItHoldsNothing) {
-    SettingsOverlay overlay(store);
-    overlay.WriteSetting("FIRE", "PalR", "7");
-    // Another program changes the file meanwhile.
-    SettingsStore other(file);
-    other.WriteSetting("FIRE", "PalG", "3");
-    other.WriteSetting("FIRE", "PalR", "1");
+    {
+        SettingsOverlay overlay(store);
+        overlay.WriteSetting("FIRE", "PalR", "7");
+        // Another program changes the file meanwhile; the overlay keeps one
+        // view of it for its life, its own values on top.
+        SettingsStore other(file);
+        other.WriteSetting("FIRE", "PalG", "3");
+        other.WriteSetting("FIRE", "PalR", "1");
+        EXPECT_EQ(overlay.ReadSetting("FIRE", "PalR"), "7");
+    }
     SettingsOverlay later(store);
     EXPECT_EQ(later.ReadSetting("FIRE", "PalG"), "3");
-    EXPECT_EQ(overlay.ReadSetting("FIRE", "PalR"), "7");
+    EXPECT_EQ(later.ReadSetting("FIRE", "PalR"), "1");
 }
 
 }  // namespace
