@@ -1,5 +1,7 @@
 #include "gui/artwork.h"
 
+#include <algorithm>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,13 +71,22 @@ QPixmap ProgramPicture(const QString& name, int height) {
     back.setColorAt(1, QColor(120, 30, 20));
     p.fillRect(pixmap.rect(), back);
     PaintProgramIcon(p, QRectF(4, 4, height - 8, height - 8));
+    // The name keeps clear of the picture's edge: a smaller font where the
+    // desktop's font runs wide.
+    const QString title = QStringLiteral("Velk Java");
+    const int margin = std::max(4, height / 6);
+    const QRect room(height, margin, width - height - margin, height - 2 * margin);
     QFont font = p.font();
     font.setBold(true);
-    font.setPixelSize(height * 2 / 5);
+    for (int px = height * 2 / 5; px > 6; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).tightBoundingRect(title).width() < room.width() - 2 &&
+            QFontMetrics(font).height() <= room.height())
+            break;
+    }
     p.setFont(font);
     p.setPen(QColor(255, 220, 120));
-    p.drawText(QRect(height, 0, width - height, height), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Velk Java"));
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, title);
     return pixmap;
 }
 

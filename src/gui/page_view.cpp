@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <map>
@@ -45,6 +46,19 @@ QIcon Swatch(const Rgb& colour) {
     p.drawRect(0, 0, 13, 13);
     return QIcon(pixmap);
 }
+
+// List rows exactly one text line high, so a label of one line per row
+// beside the list ("Face 1:" ... "Face 6:") reads against its rows.
+class LineHighRows : public QStyledItemDelegate {
+  public:
+    LineHighRows(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+  private:
+    int height_;
+};
 
 // The scroll-text sample: the text in its font, colour and shadow.
 class SampleWidget : public QWidget {
@@ -167,11 +181,28 @@ void PageView::BuildChildren(ControlId parentId, QWidget* container) {
     for (auto& [row, controls] : rows) {
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
+        QLabel* rowLabels = nullptr;
+        QListWidget* rowList = nullptr;
         for (const Control* control : controls) {
             QWidget* cell = Build(*control, container);
             const bool fixed =
                 control->kind == ControlKind::SpinButtons || control->kind == ControlKind::Picture;
             line->addWidget(cell, fixed ? 0 : control->span);
+            if (control->kind == ControlKind::Label &&
+                control->text.find('\n') != std::string::npos)
+                rowLabels = qobject_cast<QLabel*>(WidgetFor(control->id));
+            if (control->kind == ControlKind::ListBox)
+                rowList = qobject_cast<QListWidget*>(WidgetFor(control->id));
+        }
+        if (rowLabels && rowList) {
+            // One label line per list row, first line on the first row.
+            rowLabels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            rowLabels->setWordWrap(false);
+            rowLabels->setContentsMargins(0, rowList->frameWidth(), 0, 0);
+            line->setAlignment(rowLabels, Qt::AlignTop);
+            rowList->setSpacing(0);
+            rowList->setItemDelegate(
+                new LineHighRows(rowLabels->fontMetrics().lineSpacing(), rowList));
         }
         column->addLayout(line);
     }
@@ -372,6 +403,9 @@ void PageView::SyncOne(const Control& control) {
             if (shown != items) {
                 combo->clear();
                 combo->addItems(items);
+                // Never narrower than its longest item ("Stretching sphere").
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                combo->setMinimumWidth(combo->sizeHint().width());
             }
             combo->setCurrentIndex(control.selected);
             if (control.editable && combo->currentText() != ToQt(control.text)) {

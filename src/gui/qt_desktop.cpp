@@ -6,13 +6,17 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "core/desktop/process.h"
 #include "gui/artwork.h"
 #include "gui/info_box.h"
 #include "gui/qt_text.h"
@@ -21,20 +25,47 @@ namespace velk {
 
 namespace {
 
+// How often a started opener is looked at: every kWatchFirstMs for its first
+// kWatchFirstPolls looks, then every kWatchLaterMs.
+constexpr int kWatchFirstMs = 100;
+constexpr int kWatchFirstPolls = 100;
+constexpr int kWatchLaterMs = 5000;
+
 // Paths travel as the file system's own bytes, so any file the dialog shows
 // can be opened again by core.
 std::string PathBytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// One filter as Qt reads it: the description, then the patterns in
-// parentheses, once (descriptions may already name them).
+// One filter as the dialog shows it: its own words when they name the
+// patterns already ("Image file (*.jpg; *.gif)"), else the description with
+// the patterns in parentheses.
 QString FilterText(const FileFilter& filter) {
-    QString description = ToQt(filter.description).trimmed();
-    const qsizetype open = description.lastIndexOf(QLatin1Char('('));
-    if (open > 0 && description.endsWith(QLatin1Char(')')))
-        description = description.left(open).trimmed();
+    const QString description = ToQt(filter.description).trimmed();
+    if (description.lastIndexOf(QLatin1Char('(')) > 0 && description.endsWith(QLatin1Char(')')))
+        return description;
     return description + QStringLiteral(" (") + ToQt(filter.patterns) + QStringLiteral(")");
+}
+
+// The dialog filters by each filter's patterns, whatever its words say: Qt
+// would read "*.jpg;" from the words above as a pattern of its own.
+void FilterByPatterns(QFileDialog& dialog, const std::vector<FileFilter>& filters) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return;
+    QStringList texts;
+    QList<QStringList> patterns;
+    for (const FileFilter& filter : filters) {
+        texts << FilterText(filter);
+        patterns << ToQt(filter.patterns).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    const auto apply = [model, texts, patterns](const QString& selected) {
+        const qsizetype i = texts.indexOf(selected);
+        if (i >= 0)
+            model->setNameFilters(patterns[i]);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, apply);
+    apply(dialog.selectedNameFilter());
 }
 
 // Untitled dialogs carry the usual captions of the open and save dialogs.
@@ -45,7 +76,10 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool
     QStringList filters;
     for (const FileFilter& filter : request.filters)
         filters << FilterText(filter);
+    // Qt's own dialog everywhere, so the filters read as written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(filters);
+    FilterByPatterns(dialog, request.filters);
     if (!request.initialDirectory.empty())
         dialog.setDirectory(QFile::decodeName(request.initialDirectory.c_str()));
     if (!request.defaultExtension.empty())
@@ -151,6 +185,34 @@ bool QtDesktop::StartProcess(const std::string& program, const std::vector<std::
     for (const std::string& arg : args)
         arguments << QFile::decodeName(arg.c_str());
     return QProcess::startDetached(QFile::decodeName(program.c_str()), arguments);
+}
+
+bool QtDesktop::StartProcessReportingFailure(const std::string& program,
+                                             const std::vector<std::string>& args,
+                                             std::function<void()> onFailure) {
+    auto process = std::make_shared<WatchedProcess>(program, args);
+    if (!process->Started())
+        return false;
+    // Looked at from the event loop, so the window never waits for it:
+    // often at first (an opener that finds no browser ends at once), then
+    // rarely, for as long as it runs (some openers stay as the browser).
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(kWatchFirstMs);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, process, onFailure = std::move(onFailure), polls = 0]() mutable {
+                         const std::optional<int> status = process->Poll();
+                         if (!status) {
+                             if (++polls == kWatchFirstPolls)
+                                 timer->setInterval(kWatchLaterMs);
+                             return;
+                         }
+                         timer->stop();
+                         timer->deleteLater();
+                         if (*status != 0 && onFailure)
+                             onFailure();
+                     });
+    timer->start();
+    return true;
 }
 
 void QtDesktop::ShowInfoBox(const InfoBoxRequest& request,

@@ -22,6 +22,9 @@ class QtDesktop : public Desktop {
     std::vector<std::string> FontFamilies() override;
     bool SetClipboardText(std::string_view text) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args) override;
+    bool StartProcessReportingFailure(const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      std::function<void()> onFailure) override;
     void ShowInfoBox(const InfoBoxRequest& request,
                      const std::function<void()>& onLinkClicked) override;
     void ShowAboutBox() override;

@@ -247,6 +247,26 @@ TEST(BrowserLauncher, BrowserLifetimeAcrossPreviews) {
     EXPECT_EQ(w.launcher.State(), (BrowserLauncherState{0, 0, 42}));
 }
 
+// The desktop's opener is started at once; that it found no browser shows
+// only in its exit status, later. A named browser's start is all there is.
+TEST(BrowserLauncher, DefaultBrowsersOpenerThatFindsNoBrowserIsTold) {
+    for (const bool isDefault : {true, false}) {
+        SCOPED_TRACE(isDefault ? "default browser" : "named browser");
+        World w;
+        w.SetBrowser(isDefault ? "Default browser" : kFirefox);
+        w.desktop.openersFail = true;
+        EXPECT_TRUE(w.Launch());
+        ASSERT_EQ(w.desktop.processes.size(), 1u);
+        if (isDefault) {
+            ASSERT_EQ(w.desktop.messages.size(), 1u);
+            EXPECT_EQ(w.desktop.messages[0].text, "Create process failed, verify browser setting");
+            EXPECT_EQ(w.desktop.messages[0].icon, MessageIcon::Stop);
+        } else {
+            EXPECT_TRUE(w.desktop.messages.empty());
+        }
+    }
+}
+
 TEST(BrowserLauncher, DropWithoutDdeDoesNothing) {
     World w;
     EXPECT_TRUE(w.launcher.DropBrowserDde());

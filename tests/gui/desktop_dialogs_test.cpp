@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 
 #include "core/app/info_box.h"
+#include "core/browser/browser_launcher.h"
+#include "core/settings/settings_store.h"
 #include "gui/browser_dialog.h"
 #include "gui/info_box.h"
 #include "gui/modal_watch.h"
@@ -94,6 +98,47 @@ TEST_F(DesktopDialogs, MessageBoxesAreTitledWithTheProgram) {
         EXPECT_EQ(text, "Do you really want to exit?");
         EXPECT_EQ(icon, c.qtIcon);
     }
+}
+
+// "Default browser" hands the page to xdg-open, which finds the browser after
+// it started: a stub opener that exits saying it found none (status 3) gets
+// the message while the window goes on; one that succeeds gets none.
+TEST_F(DesktopDialogs, DefaultBrowserOpenerThatFailsIsToldWithoutBlocking) {
+    test::TempDir dir;
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.path().string() + ":" + oldPath).c_str(), 1);
+    std::filesystem::create_directories(dir / "inst/Help");
+    test::WriteFile(dir / "appletw.ini", "[Application]\nBrowser=Default browser\n");
+    SettingsStore settings(dir / "appletw.ini");
+    NullDdeClient dde;
+    XdgBrowserShell shell;
+    for (const int status : {3, 0}) {
+        SCOPED_TRACE(status);
+        test::WriteFile(dir / "xdg-open", "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+        std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+        QString text;
+        bool shown = false;
+        const QPointer<QTimer> watch = OnNextModal([&](QDialog* d) {
+            shown = true;
+            text = qobject_cast<QMessageBox*>(d)->text();
+            d->reject();
+        });
+        BrowserLauncher launcher(dde, shell);
+        ASSERT_TRUE(
+            launcher.LaunchBrowser(settings, desktop, (dir / "inst").string(), "page.html"));
+        // The stub ends at once; give the window's loop time to look at it.
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown && waited.elapsed() < (status ? 30000 : 1500))
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(shown, status != 0);
+        if (status) {
+            EXPECT_EQ(text, "Create process failed, verify browser setting");
+        }
+        if (watch)
+            watch->deleteLater();
+    }
+    ::setenv("PATH", oldPath.c_str(), 1);
 }
 
 TEST_F(DesktopDialogs, InformationBoxHasItsLinkLine) {
@@ -200,6 +245,27 @@ TEST_F(DesktopDialogs, FileDialogsCarryTheirCaptionsAndFilters) {
     EXPECT_EQ(seen.title, "Save As");
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(filters, QStringList{"HTML Document (*.html)"});
+}
+
+// The picture filter reads as the program writes it, and still shows the
+// pictures (Qt alone would take "*.jpg;" for a pattern).
+TEST_F(DesktopDialogs, PictureFilterReadsAsWrittenAndShowsThePictures) {
+    test::TempDir dir;
+    for (const char* name : {"a.jpg", "b.gif", "c.txt"})
+        test::WriteFile(dir / name, "x");
+    FileDialogRequest open;
+    open.filters = {{"Image file (*.jpg; *.gif)", "*.jpg *.gif"}, {"All files (*.*)", "*"}};
+    open.initialDirectory = dir.path().string();
+    Seen seen;
+    QStringList filters;
+    QStringList patterns;
+    Watch(seen, [&](QDialog* d) {
+        filters = qobject_cast<QFileDialog*>(d)->nameFilters();
+        patterns = d->findChild<QFileSystemModel*>()->nameFilters();
+    });
+    EXPECT_EQ(desktop.ChooseOpenFile(open), std::nullopt);
+    EXPECT_EQ(filters, (QStringList{"Image file (*.jpg; *.gif)", "All files (*.*)"}));
+    EXPECT_EQ(patterns, (QStringList{"*.jpg", "*.gif"}));
 }
 
 TEST_F(DesktopDialogs, ColourDialogIsModal) {

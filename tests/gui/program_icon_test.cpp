@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -60,6 +62,39 @@ TEST(ProgramIcon, TheSvgDrawsTheWindowIcon) {
         QImage blank(size, size, QImage::Format_ARGB32);
         blank.fill(Qt::transparent);
         EXPECT_GT(MeanDifference(drawn, blank), 20.0);
+    }
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+// The banner's name stays clear of the picture's edges at every height the
+// pages use: no pixel of the name's colour in a margin along the right, top
+// and bottom edges.
+TEST(ProgramBanner, NameKeepsClearOfTheEdges) {
+    for (const int height : {32, 48, 64, 96}) {
+        SCOPED_TRACE(height);
+        const QImage banner = ProgramPicture(QStringLiteral("banner"), height).toImage();
+        ASSERT_EQ(banner.width(), height * 3);
+        const int margin = std::max(3, height / 8);
+        int right = -1, top = banner.height(), bottom = -1;
+        for (int y = 0; y < banner.height(); ++y) {
+            for (int x = height; x < banner.width(); ++x) {
+                const QRgb c = banner.pixel(x, y);
+                if (qRed(c) > 200 && qGreen(c) > 160 && qBlue(c) < 160) {
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(right, 0) << "the name is drawn";
+        EXPECT_LT(right, banner.width() - margin);
+        EXPECT_GE(top, margin / 2);
+        EXPECT_LT(bottom, banner.height() - margin / 2);
     }
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "core/app/wizard.h"
 #include "gui/page_view.h"
@@ -108,6 +113,68 @@ TEST_F(WizardWindowTest, ExitAsksFirst) {
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(desktop.messages[1].text, "Do you really want to exit?");
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+class WizardPageLayoutTest : public WizardWindowTest {
+  protected:
+    void OpenOwnPage(const char* key) {
+        const int index = AppletList()->findText(key);
+        AppletList()->setCurrentIndex(index);
+        emit AppletList()->activated(index);
+        window->NextButton()->click();
+        QApplication::processEvents();
+    }
+};
+
+// "Face 1:" to "Face 6:" read against the list's rows, one line per row.
+TEST_F(WizardPageLayoutTest, FaceLabelsLineUpWithTheListRows) {
+    for (const char* key : {"TMAPCUBE", "CUBEMENU"}) {
+        SCOPED_TRACE(key);
+        OpenOwnPage(key);
+        QLabel* faces = nullptr;
+        for (QLabel* label : window->CurrentPageView()->findChildren<QLabel*>()) {
+            if (label->text().startsWith("Face 1:"))
+                faces = label;
+        }
+        auto* list = window->CurrentPageView()->findChild<QListWidget*>();
+        ASSERT_NE(faces, nullptr);
+        ASSERT_NE(list, nullptr);
+        while (list->count() < 6)
+            list->addItem(QStringLiteral("face.jpg"));
+        QApplication::processEvents();
+        const int line = faces->fontMetrics().lineSpacing();
+        for (int row = 0; row < 6; ++row) {
+            const QPoint labelLine = faces->mapTo(
+                window.get(), QPoint(0, faces->contentsRect().top() + row * line + line / 2));
+            const QPoint listRow = list->viewport()->mapTo(
+                window.get(), list->visualItemRect(list->item(row)).center());
+            EXPECT_NEAR(labelLine.y(), listRow.y(), 2) << "row " << row + 1;
+        }
+        window->PreviousButton()->click();
+    }
+}
+
+// VELK3D's lists are wide enough for their longest item.
+TEST_F(WizardPageLayoutTest, DropDownsShowTheirLongestItemWhole) {
+    OpenOwnPage("VELK3D");
+    const auto combos = window->CurrentPageView()->findChildren<QComboBox*>();
+    ASSERT_FALSE(combos.empty());
+    for (QComboBox* combo : combos) {
+        for (int i = 0; i < combo->count(); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), text.width())
+                << combo->itemText(i).toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ bool ScriptedDesktop::StartProcess(const std::string& program,
     return processesStart;
 }
 
+bool ScriptedDesktop::StartProcessReportingFailure(const std::string& program,
+                                                   const std::vector<std::string>& args,
+                                                   std::function<void()> onFailure) {
+    if (!StartProcess(program, args))
+        return false;
+    if (openersFail && onFailure)
+        onFailure();
+    return true;
+}
+
 void ScriptedDesktop::ShowInfoBox(const InfoBoxRequest& request,
                                   const std::function<void()>& onLinkClicked) {
     infoBoxes.push_back(request);

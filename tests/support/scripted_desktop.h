@@ -32,6 +32,11 @@ class ScriptedDesktop : public Desktop {
     std::vector<std::string> FontFamilies() override { return fontFamilies; }
     bool SetClipboardText(std::string_view text) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args) override;
+    // Started as by StartProcess; with openersFail, the process "ends" with
+    // a failure right away.
+    bool StartProcessReportingFailure(const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      std::function<void()> onFailure) override;
     void ShowInfoBox(const InfoBoxRequest& request,
                      const std::function<void()>& onLinkClicked) override;
     void ShowAboutBox() override { ++aboutBoxes; }
@@ -44,6 +49,7 @@ class ScriptedDesktop : public Desktop {
     std::deque<std::optional<Rgb>> colours;
     std::vector<std::string> fontFamilies{"Arial", "DejaVu Sans", "Liberation Serif"};
     bool processesStart = true;
+    bool openersFail = false;
     bool clickInfoBoxLink = false;
     bool clipboardWorks = true;
 

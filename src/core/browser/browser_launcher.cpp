@@ -48,8 +48,17 @@ bool BrowserLauncher::LaunchBrowser(const SettingsStore& settings, Desktop& desk
     // command beyond the command buffer is refused rather than cut short.
     if (program.empty() || program.size() + 1 + page.size() > kMaxCommandLine)
         return false;
-    if (!desktop.StartProcess(program, {page}))
+    if (setting == kDefaultBrowser) {
+        // The opener looks for the browser after it has started: only its
+        // exit status tells that it found none.
+        Desktop* shown = &desktop;
+        if (!desktop.StartProcessReportingFailure(program, {page}, [shown] {
+                shown->ShowMessage(kCreateProcessFailed, MessageIcon::Stop, MessageButtons::Ok);
+            }))
+            return false;
+    } else if (!desktop.StartProcess(program, {page})) {
         return false;
+    }
     for (const TopLevelWindow& window : shell_.StartedBrowserWindows()) {
         if (!FindBrowserWindow(window))
             break;

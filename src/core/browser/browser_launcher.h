@@ -14,6 +14,9 @@ namespace velk {
 // The `Browser` value that means "the desktop's program for HTML documents".
 inline constexpr std::string_view kDefaultBrowser = "Default browser";
 inline constexpr std::string_view kBrowserKey = "Browser";
+// Told when the browser cannot be started.
+inline constexpr std::string_view kCreateProcessFailed =
+    "Create process failed, verify browser setting";
 
 inline constexpr std::string_view kOpenUrlTopic = "WWW_OpenURL";
 inline constexpr int kDdeRequestTimeoutMs = 1000;
@@ -41,7 +44,9 @@ class BrowserLauncher {
 
     // Shows page (a file path or an address) in the browser named by
     // `Browser` in `Application`. False when no browser program is known or
-    // it could not be started; shows no message itself.
+    // it could not be started; shows no message itself then. The desktop's
+    // opener may find no browser only after it started: that failure is
+    // told later with kCreateProcessFailed.
     bool LaunchBrowser(const SettingsStore& settings, Desktop& desktop, std::string_view installDir,
                        const std::string& page);
 

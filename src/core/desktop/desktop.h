@@ -75,6 +75,16 @@ class Desktop {
     // Starts program with each argument passed separately (no shell, no
     // quoting). False when the process could not be started.
     virtual bool StartProcess(const std::string& program, const std::vector<std::string>& args) = 0;
+    // Starts program like StartProcess and, should it later end with a
+    // failure status (an opener that found no program for the document),
+    // calls onFailure on the desktop's own thread. Desktops that cannot watch
+    // a process only start it.
+    virtual bool StartProcessReportingFailure(const std::string& program,
+                                              const std::vector<std::string>& args,
+                                              std::function<void()> onFailure) {
+        (void)onFailure;
+        return StartProcess(program, args);
+    }
 
     // Shows the information box; onLinkClicked runs for each click on the
     // link line while the box is open.

@@ -36,6 +36,11 @@ class FolderRememberingDesktop : public Desktop {
     bool StartProcess(const std::string& program, const std::vector<std::string>& args) override {
         return desktop_.StartProcess(program, args);
     }
+    bool StartProcessReportingFailure(const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      std::function<void()> onFailure) override {
+        return desktop_.StartProcessReportingFailure(program, args, std::move(onFailure));
+    }
     void ShowInfoBox(const InfoBoxRequest& request,
                      const std::function<void()>& onLinkClicked) override {
         desktop_.ShowInfoBox(request, onLinkClicked);

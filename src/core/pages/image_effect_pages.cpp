@@ -31,9 +31,6 @@ constexpr std::string_view k5to20[] = {"5",  "6",  "7",  "8",  "9",  "10", "11",
 constexpr std::string_view kRotModes[] = {"Zoom and rotate", "Rotate only", "Zoom only",
                                           "Distort only", "Zoom and distort", "Automatic"};
 
-// Every file-name box takes a whole path.
-constexpr int kPathLength = 260;
-
 constexpr std::string_view kRange1to511 = "Error ! The parameter range is 1...511";
 constexpr std::string_view kRange2000 = "Error ! The parameter range is -2000...2000";
 constexpr std::string_view kRange0to25 = "Error ! The parameter range is 0...25";

@@ -226,6 +226,9 @@ constexpr FieldSpec Sample(std::string_view name, std::string_view parent = {}, 
     return {.name = name, .kind = ControlKind::Sample, .parent = parent, .row = row};
 }
 
+// Boxes that hold a file name take a path's length.
+inline constexpr int kPathLength = 260;
+
 // The "Size" group's boxes of the applet pages.
 constexpr FieldSpec WidthBox(std::string_view parent, int row, int maxLength) {
     return Edit("width", "Width", parent, row)

@@ -202,7 +202,7 @@ constexpr FieldSpec kIfsfractFields[] = {
     Check("overText", "Over text", {}, 4).YesNo("OverText").Tip("Enable/disable text over fractal"),
     ColourButton("backColour", "Background color...", {}, 4).ColourKeys("BackColorR", "BackColorG", "BackColorB").Tip("Change background color"),
     Check("backImage", "Back image", {}, 5).Optional("BackImage", "backImagePath").Tip("Enable/disable background image"),
-    Edit("backImagePath", {}, {}, 5).Flags(kDisabled).Tip("Background image path").Span(2),
+    Edit("backImagePath", {}, {}, 5).Flags(kDisabled).Max(kPathLength).Tip("Background image path").Span(2),
     Button("backImageButton", "Background image...", {}, 5).Flags(kDisabled).Tip("Browse for background image"),
     TextscrollSwitch(6),
 };
@@ -253,7 +253,7 @@ constexpr FieldSpec kHuerotFields[] = {
     WidthBox("size", 0, 0).Flags(kReadOnly),
     HeightBox("size", 0, 0).Flags(kReadOnly),
     List("res", "Resolution", k1to8, {}, 0).Flags(kSorted).Item("Res", "1").Tip("Resolution of applet/image"),
-    Edit("image", "Image", {}, 1).Text("ImageFile").Tip("Image to manipulate").Span(3),
+    Edit("image", "Image", {}, 1).Text("ImageFile").Max(kPathLength).Tip("Image to manipulate").Span(3),
     Button("browse", "Browse...", {}, 1).Tip("Search for image file"),
     Edit("hueShift", "Hueshift", {}, 2).Text("HueShift").Digits().Max(4).Tip("Speed of hue shifting (1..1000)"),
     TextscrollSwitch(3),
