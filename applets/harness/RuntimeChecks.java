@@ -75,6 +75,7 @@ final class RuntimeChecks {
             scrollText(fire, appletRoot, work);
             overImage(fire, appletRoot, work);
             linkAndStatus(fire, appletRoot, work);
+            oversize(fire, appletRoot, work);
             pacing(fire, appletRoot, work);
             netscapeFix(fire, appletRoot, work);
             live(all, appletRoot, work);
@@ -166,6 +167,31 @@ final class RuntimeChecks {
         p.params.put("overimg", "NO");
         img = run(fire, root, work.resolve("over"), p, 5).picture();
         expect(!hasColor(img, 0x2040e0), "overimg NO draws no over image");
+    }
+
+    // A size the memory cannot hold draws at the largest size of its shape
+    // that an applet holds (scaled up on the page), and never throws.
+    private static void oversize(AppletHarness.Entry fire, Path root, Path work)
+            throws Throwable {
+        AppletHarness.Page p = AppletHarness.defaultPage(fire, false);
+        p.width = 199998;
+        p.height = 199998;
+        p.params.put("fwidth", "99999");
+        p.params.put("fheigth", "99999");
+        BufferedImage img = run(fire, root, work.resolve("oversize"), p, 40).picture();
+        expect(img.getWidth() == 2048 && img.getHeight() == 2048,
+                "an oversized applet draws 2048 x 2048, got " + img.getWidth() + " x "
+                        + img.getHeight());
+        boolean lit = false;
+        for (int x = 0; x < img.getWidth() && !lit; x += 7) {
+            lit = (img.getRGB(x, img.getHeight() - 2) & 0xffffff) != 0;
+        }
+        expect(lit, "the oversized fire burns");
+        p.width = 1;
+        p.height = 1000000000;
+        img = run(fire, root, work.resolve("oversize"), p, 3).picture();
+        expect(img.getWidth() == 1 && img.getHeight() == (1 << 22),
+                "a thin oversized applet keeps its width and is cut to the most pixels");
     }
 
     private static void linkAndStatus(AppletHarness.Entry fire, Path root, Path work)

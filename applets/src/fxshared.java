@@ -31,6 +31,16 @@ public abstract class fxshared extends Applet
     // Applet size and the picture shown on screen.
     protected int width;
     protected int height;
+    // The applet's size on the page; larger than width x height only when
+    // the page asks for more pixels than an applet draws (then scaled up).
+    private int shownWidth;
+    private int shownHeight;
+    // Set when the effect could not be set up (a size its memory cannot
+    // hold): the applet then shows its still background.
+    private boolean broken;
+
+    /** The most pixels an applet's picture holds. */
+    protected static final int MAX_PIXELS = 1 << 22;
     protected BufferedImage screen;
     protected Graphics2D screenG;
     protected int frameCount;
@@ -98,14 +108,45 @@ public abstract class fxshared extends Applet
     public void init() {
         startMillis = System.currentTimeMillis();
         Dimension d = getSize();
-        width = Math.max(1, d.width);
-        height = Math.max(1, d.height);
+        shownWidth = Math.max(1, d.width);
+        shownHeight = Math.max(1, d.height);
+        int[] fit = fitPixels(shownWidth, shownHeight);
+        width = fit[0];
+        height = fit[1];
         screen = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
         screenG = screen.createGraphics();
         readCommonParameters();
         addMouseListener(this);
         addMouseMotionListener(this);
-        initEffect();
+        try {
+            initEffect();
+        } catch (RuntimeException | OutOfMemoryError e) {
+            broken = true;
+            showStatus("Applet error: " + e);
+        }
+    }
+
+    /**
+     * The size an applet of w x h draws at: itself, or the largest size of
+     * the same shape within MAX_PIXELS.
+     */
+    static int[] fitPixels(int w, int h) {
+        if ((long) w * h <= MAX_PIXELS) {
+            return new int[] {w, h};
+        }
+        double s = Math.sqrt((double) MAX_PIXELS / ((double) w * (double) h));
+        int fw = Math.max(1, Math.min(w, (int) (w * s)));
+        int fh = Math.max(1, Math.min(Math.min(h, (int) (h * s)), MAX_PIXELS / fw));
+        return new int[] {fw, fh};
+    }
+
+    /** Draws the last frame at the applet's size on the page. */
+    private void show(Graphics g) {
+        if (shownWidth == width && shownHeight == height) {
+            g.drawImage(screen, 0, 0, this);
+        } else {
+            g.drawImage(screen, 0, 0, shownWidth, shownHeight, this);
+        }
     }
 
     public void start() {
@@ -142,14 +183,14 @@ public abstract class fxshared extends Applet
             long t0 = System.currentTimeMillis();
             try {
                 stepFrame();
-            } catch (RuntimeException e) {
+            } catch (RuntimeException | OutOfMemoryError e) {
                 showStatus("Applet error: " + e);
                 runner = null;
                 break;
             }
             Graphics g = getGraphics();
             if (g != null) {
-                g.drawImage(screen, 0, 0, this);
+                show(g);
                 g.dispose();
             }
             if (memDelay > 0 && frameCount % memDelay == 0) {
@@ -171,12 +212,18 @@ public abstract class fxshared extends Applet
 
     public void paint(Graphics g) {
         if (screen != null) {
-            g.drawImage(screen, 0, 0, this);
+            show(g);
         }
     }
 
     /** Renders one complete frame into the offscreen picture. */
     public final void stepFrame() {
+        if (broken) {
+            screenG.setColor(java.awt.Color.black);
+            screenG.fillRect(0, 0, width, height);
+            frameCount++;
+            return;
+        }
         renderFrame(screenG);
         if (textOnTop()) {
             drawScrollText(screenG);
@@ -748,10 +795,19 @@ public abstract class fxshared extends Applet
         followLink();
     }
 
+    /** The mouse's place in the applet's own pixels. */
+    private int mouseXOf(MouseEvent e) {
+        return shownWidth == width ? e.getX() : (int) ((long) e.getX() * width / shownWidth);
+    }
+
+    private int mouseYOf(MouseEvent e) {
+        return shownHeight == height ? e.getY() : (int) ((long) e.getY() * height / shownHeight);
+    }
+
     public void mousePressed(MouseEvent e) {
         mouseDown = true;
-        mouseX = e.getX();
-        mouseY = e.getY();
+        mouseX = mouseXOf(e);
+        mouseY = mouseYOf(e);
     }
 
     public void mouseReleased(MouseEvent e) {
@@ -760,8 +816,8 @@ public abstract class fxshared extends Applet
 
     public void mouseEntered(MouseEvent e) {
         mouseInside = true;
-        mouseX = e.getX();
-        mouseY = e.getY();
+        mouseX = mouseXOf(e);
+        mouseY = mouseYOf(e);
         shownStatus = null;
         refreshStatus();
     }
@@ -773,13 +829,13 @@ public abstract class fxshared extends Applet
     }
 
     public void mouseDragged(MouseEvent e) {
-        mouseX = e.getX();
-        mouseY = e.getY();
+        mouseX = mouseXOf(e);
+        mouseY = mouseYOf(e);
     }
 
     public void mouseMoved(MouseEvent e) {
-        mouseX = e.getX();
-        mouseY = e.getY();
+        mouseX = mouseXOf(e);
+        mouseY = mouseYOf(e);
         if (mouseInside) {
             refreshStatus();
         }

@@ -251,3 +251,29 @@ test('a file the page hands over itself stands for the copy on disk; data script
     assert.deepEqual(page.problems, []);
     await page.close();
 });
+
+test('an applet larger than an applet draws runs at the largest size of its shape, shown scaled', async () => {
+    // The same sizes as the Java applets draw at (checked by the applet runtime test).
+    const cases = [
+        {width: 199998, height: 199998, drawn: [2048, 2048]},
+        {width: 1, height: 1000000000, drawn: [1, 1 << 22]},
+    ];
+    for (const c of cases) {
+        const url = firePage(`oversize-${c.width}.html`, {fwidth: '99999', fheigth: '99999'},
+                             {width: c.width, height: c.height});
+        const page = await openPage(browser, url);
+        await started(page);
+        await goesOn(page, 0, `${c.width} x ${c.height}`);
+        const seen = await page.evaluate(() => {
+            const h = window.velkfx.instances[0];
+            return {drawn: [h.applet.width, h.applet.height], canvas: h.canvas.width * h.canvas.height,
+                    css: [h.canvas.style.width, h.canvas.style.height], failed: h.failed};
+        });
+        assert.deepEqual(seen.drawn, c.drawn);
+        assert.ok(seen.canvas <= 4 * (1 << 22), `canvas of ${seen.canvas} pixels`);
+        assert.deepEqual(seen.css.map(parseFloat), [c.width, c.height]);
+        assert.equal(seen.failed, false);
+        assert.deepEqual(page.problems, []);
+        await page.close();
+    }
+});

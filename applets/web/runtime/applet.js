@@ -3,9 +3,18 @@
 // effect fills the screen in renderFrame(g), g being the 2D context of a
 // canvas of the applet's size that keeps its picture between frames.
 
-// The largest picture an applet allocates; beyond it an applet draws
-// smaller and scales, as the Java applets do.
+// The most pixels an applet's picture holds; a larger applet draws at the
+// largest size of its shape within it and is shown scaled, as in Java.
 const MAX_PIXELS = 1 << 22;
+
+/** The size an applet of w x h draws at: itself, or the largest of its shape within MAX_PIXELS. */
+function fitPixels(w, h) {
+    if (w * h <= MAX_PIXELS) return [w, h];
+    const s = Math.sqrt(MAX_PIXELS / (w * h));
+    const fw = Math.max(1, Math.min(w, d2i(w * s)));
+    const fh = Math.max(1, Math.min(h, d2i(h * s), idiv(MAX_PIXELS, fw)));
+    return [fw, fh];
+}
 
 class Applet {
     /**
@@ -14,8 +23,10 @@ class Applet {
      */
     constructor(env) {
         this.env = env;
-        this.width = Math.max(1, env.width | 0);
-        this.height = Math.max(1, env.height | 0);
+        [this.width, this.height] = fitPixels(Math.max(1, env.width | 0), Math.max(1, env.height | 0));
+        // Set when the effect could not be set up (a size its memory cannot
+        // hold): the applet then shows its still background.
+        this.broken = null;
         this.frameCount = 0;
         this.mouseX = -1;
         this.mouseY = -1;
@@ -28,7 +39,11 @@ class Applet {
     /** Reads the common parameters and sets the effect up (the applet's init). */
     init() {
         this.readCommonParameters();
-        this.initEffect();
+        try {
+            this.initEffect();
+        } catch (e) {
+            this.broken = e;
+        }
     }
 
     initEffect() {}
@@ -53,6 +68,12 @@ class Applet {
 
     /** Renders one complete frame into the screen. */
     stepFrame(g) {
+        if (this.broken) {
+            g.fillStyle = '#000';
+            g.fillRect(0, 0, this.width, this.height);
+            this.frameCount++;
+            return;
+        }
         this.renderFrame(g);
         if (this.textOnTop()) this.drawScrollText(g);
         this.drawOverImage(g);

@@ -99,8 +99,13 @@ class Host {
 
     /** Canvas pixels follow the screen's; the picture keeps the applet's size. */
     fitDevicePixels() {
-        const dpr = this.fixed ? 1 : Math.max(1, Math.min(4, window.devicePixelRatio || 1));
-        if (dpr === this.dpr && this.canvas.width === Math.round(this.width * dpr)) return false;
+        // A picture capped below the applet's size is shown scaled as it is;
+        // no canvas holds more than a few times the most an applet draws.
+        const most = Math.sqrt((4 * MAX_PIXELS) / (this.drawW * this.drawH));
+        const dpr = this.fixed || this.drawW !== this.width
+            ? 1
+            : Math.max(1, Math.min(4, most, window.devicePixelRatio || 1));
+        if (dpr === this.dpr && this.canvas.width === Math.round(this.drawW * dpr)) return false;
         let old = null;
         if (this.canvas.width > 0 && this.applet) {
             old = document.createElement('canvas');
@@ -109,23 +114,23 @@ class Host {
             old.getContext('2d').drawImage(this.canvas, 0, 0);
         }
         this.dpr = dpr;
-        this.canvas.width = Math.round(this.width * dpr);
-        this.canvas.height = Math.round(this.height * dpr);
+        this.canvas.width = Math.round(this.drawW * dpr);
+        this.canvas.height = Math.round(this.drawH * dpr);
         this.ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
         this.ctx.imageSmoothingEnabled = !this.fixed;
         this.ctx.imageSmoothingQuality = 'high';
         this.ctx.fillStyle = '#000';
-        this.ctx.fillRect(0, 0, this.width, this.height);
+        this.ctx.fillRect(0, 0, this.drawW, this.drawH);
         // The screen keeps its picture between frames: carry it over.
-        if (old) this.ctx.drawImage(old, 0, 0, this.width, this.height);
+        if (old) this.ctx.drawImage(old, 0, 0, this.drawW, this.drawH);
         return true;
     }
 
     env() {
         return {
             params: this.params,
-            width: this.width,
-            height: this.height,
+            width: this.drawW,
+            height: this.drawH,
             files: this.files,
             documentBase: document.baseURI,
             clock: this.fixed ? null : () => this.effectMillis,
@@ -147,6 +152,7 @@ class Host {
         if (this.stopped) return;
         this.width = Math.max(1, attributeInt(this.el, 'width', 320));
         this.height = Math.max(1, attributeInt(this.el, 'height', 200));
+        [this.drawW, this.drawH] = fitPixels(this.width, this.height);
         this.params = ParamList.fromElement(this.el);
         this.files = new FileStore(codeBaseOf(this.el), this.options.preferScripts);
         this.makeCanvas();
@@ -166,6 +172,7 @@ class Host {
         this.applet = applet;
         this.attachEvents();
         this.showStatus();
+        if (applet.broken) this.canvas.title = 'Applet error: ' + applet.broken;
         if (this.fixed) {
             this.step(this.options.fixedFrames);
             return;
@@ -255,8 +262,8 @@ class Host {
 
     point(e) {
         const r = this.canvas.getBoundingClientRect();
-        const sx = r.width > 0 ? this.width / r.width : 1;
-        const sy = r.height > 0 ? this.height / r.height : 1;
+        const sx = r.width > 0 ? this.drawW / r.width : 1;
+        const sy = r.height > 0 ? this.drawH / r.height : 1;
         return [Math.floor((e.clientX - r.left) * sx), Math.floor((e.clientY - r.top) * sy)];
     }
 
