@@ -55,14 +55,18 @@ async function snapshot(page, index) {
 async function checkPage(url, {fit = false} = {}) {
     const page = await openPage(browser, url);
     try {
-        const implemented = await page.evaluate(() => {
+        const applets = await page.evaluate(() => {
             if (!window.velkfx) return null;
-            return [...document.querySelectorAll('applet')].filter((a) => {
+            return [...document.querySelectorAll('applet')].map((a) => {
                 const code = (a.getAttribute('code') || '').trim().replace(/\.class$/, '');
-                return code in window.velkfx.effects;
-            }).length;
+                return {code, implemented: code in window.velkfx.effects};
+            });
         });
-        assert.notEqual(implemented, null, `${url}: the script runtime did not load`);
+        assert.notEqual(applets, null, `${url}: the script runtime did not load`);
+        // Every applet a page names has its effect in the runtime.
+        assert.deepEqual(applets.filter((a) => !a.implemented).map((a) => a.code), [],
+                         `${url}: applets without an effect in the runtime`);
+        const implemented = applets.length;
         await page.waitForFunction((n) => window.velkfx.instances.length >= n, {timeout: 10000}, implemented);
         await page.evaluate(() => window.velkfx.ready());
         const count = await page.evaluate(() => window.velkfx.instances.length);
@@ -107,7 +111,7 @@ test('the gallery runs every effect', async () => {
     const ran = await checkPage(pathToFileURL(path.join(appletRoot, 'index.html')).href, {fit: true});
     const links = fs.readFileSync(path.join(appletRoot, 'index.html'), 'latin1').match(/class="tile"/g) || [];
     assert.equal(links.length, 30, 'the gallery shows every applet');
-    assert.ok(ran > 0);
+    assert.equal(ran, 30, 'every tile runs');
 });
 
 test('a page published into a fresh folder runs from disk', async () => {
