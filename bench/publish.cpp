@@ -1,6 +1,8 @@
 // Publishing CFADE with 1,000 small pictures, side by side with `cp -r` of
-// the same files into a fresh folder. Both run on the same disk; the ratio
-// of the two times is printed at the end (the goal is 1.5 or less).
+// the same files into a fresh folder: what a publish writes (the page, the
+// classes, the pictures and the data script beside each, which lets the
+// page's script runtime read them from disk). Both run on the same disk;
+// the ratio of the two times is printed at the end (the goal is 1.5 or less).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -63,18 +65,27 @@ struct Installation {
         for (const char* name : {"preview.html", "fxcfade.class", "fxvelk.class", "fxshared.class"})
             std::ofstream(source / name, std::ios::binary) << picture;
         velk::SettingsStore settings(root / "appletw.ini");
-        velk::SettingsStore::Batch batch(settings);
-        for (int n = 1; n <= kPictures; ++n) {
-            const std::string name = "picture" + std::to_string(n) + ".jpg";
-            std::ofstream(source / name, std::ios::binary) << picture;
-            settings.WriteSetting("CFADE", "Image_" + std::to_string(n), name);
+        {
+            velk::SettingsStore::Batch batch(settings);
+            for (int n = 1; n <= kPictures; ++n) {
+                const std::string name = "picture" + std::to_string(n) + ".jpg";
+                std::ofstream(source / name, std::ios::binary) << picture;
+                settings.WriteSetting("CFADE", "Image_" + std::to_string(n), name);
+            }
         }
         this->installDir = installDir;
+        // What one publish writes, for cp -r to copy.
+        SilentDesktop desktop;
+        reference = root / "reference";
+        fs::create_directories(reference);
+        velk::CopyAppletFiles(settings, desktop, installDir, "CFADE",
+                              (reference / "index.html").string());
     }
     ~Installation() { fs::remove_all(root); }
 
     fs::path root;
     fs::path source;
+    fs::path reference;
     std::string installDir;
 };
 
@@ -101,7 +112,8 @@ void BM_PublishCfade1000(benchmark::State& state) {
             break;
         }
     }
-    if (fs::exists(site) && std::distance(fs::directory_iterator(site), {}) != kPictures + 4)
+    // The page, three classes, the pictures and their data scripts.
+    if (fs::exists(site) && std::distance(fs::directory_iterator(site), {}) != 2 * kPictures + 4)
         state.SkipWithError("not every file was published");
 }
 BENCHMARK(BM_PublishCfade1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
@@ -109,7 +121,7 @@ BENCHMARK(BM_PublishCfade1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Mi
 void BM_CpRecursive1000(benchmark::State& state) {
     Installation& install = Shared();
     const fs::path site = install.root / "site";
-    std::string from = install.source.string();
+    std::string from = install.reference.string();
     std::string to = site.string();
     char cp[] = "cp";
     char recursive[] = "-r";
