@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
@@ -50,8 +52,12 @@ bool WaitUntil(F done, int timeoutMs = 20000) {
     return true;
 }
 
+// Lets the window run for ms without taking processor time itself (a loop
+// of processEvents would spin and be counted as the pane's).
 void Idle(int ms) {
-    WaitUntil([] { return false; }, ms);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QVariant RunScript(QWebEnginePage* page, const QString& script) {
