@@ -189,7 +189,7 @@ void PageView::BuildChildren(ControlId parentId, QWidget* container) {
                 control->kind == ControlKind::SpinButtons || control->kind == ControlKind::Picture;
             line->addWidget(cell, fixed ? 0 : control->span);
             if (control->kind == ControlKind::Label &&
-                control->text.find('\n') != std::string::npos)
+                control->caption.find('\n') != std::string::npos)
                 rowLabels = qobject_cast<QLabel*>(WidgetFor(control->id));
             if (control->kind == ControlKind::ListBox)
                 rowList = qobject_cast<QListWidget*>(WidgetFor(control->id));

@@ -148,13 +148,31 @@ TEST_F(WizardPageLayoutTest, FaceLabelsLineUpWithTheListRows) {
         while (list->count() < 6)
             list->addItem(QStringLiteral("face.jpg"));
         QApplication::processEvents();
-        const int line = faces->fontMetrics().lineSpacing();
+        // Where text is drawn: the first and last rows of dark pixels.
+        const auto inkRows = [](QWidget* widget, QRect area) {
+            const QImage image = widget->grab(area).toImage();
+            int first = -1, last = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 96) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair{first + area.top(), last + area.top()};
+        };
+        // Each row's strip of the label holds its line, at the row's height.
         for (int row = 0; row < 6; ++row) {
-            const QPoint labelLine = faces->mapTo(
-                window.get(), QPoint(0, faces->contentsRect().top() + row * line + line / 2));
-            const QPoint listRow = list->viewport()->mapTo(
-                window.get(), list->visualItemRect(list->item(row)).center());
-            EXPECT_NEAR(labelLine.y(), listRow.y(), 2) << "row " << row + 1;
+            const QRect rowRect = list->visualItemRect(list->item(row));
+            const int rowTop = inkRows(list->viewport(), rowRect).first;
+            const QPoint at = faces->mapFrom(
+                window.get(), list->viewport()->mapTo(window.get(), rowRect.topLeft()));
+            const QRect strip(0, at.y(), faces->width(), rowRect.height());
+            const int labelTop = inkRows(faces, strip.intersected(faces->rect())).first;
+            ASSERT_GE(rowTop, rowRect.top()) << "row " << row + 1 << " shows its picture";
+            EXPECT_NEAR(labelTop - strip.top(), rowTop - rowRect.top(), 2) << "Face " << row + 1;
         }
         window->PreviousButton()->click();
     }
