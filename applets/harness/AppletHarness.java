@@ -504,8 +504,14 @@ public final class AppletHarness {
         return 0;
     }
 
-    static double measure(Run r, int frames) throws Throwable {
-        for (int i = 0; i < 20; i++) {
+    /**
+     * Frames a second over the given number of frames, after running the
+     * effect for warmUpMillis first, so that the JIT has compiled its loops
+     * (on one core the compiler threads share it with the effect).
+     */
+    static double measure(Run r, int frames, long warmUpMillis) throws Throwable {
+        long end = System.nanoTime() + warmUpMillis * 1_000_000L;
+        for (int i = 0; i < 20 || System.nanoTime() < end; i++) {
             r.frame();
         }
         long t0 = System.nanoTime();
@@ -516,37 +522,72 @@ public final class AppletHarness {
         return frames / ((t1 - t0) / 1e9);
     }
 
-    static int bench(Path defaults, Path appletRoot, List<String> keys, int frames)
-            throws Throwable {
+    /**
+     * The frame rate of each applet on its demonstration page (the markup
+     * of its shipped settings, written by the build beside its classes):
+     * the shipped size, resolution and parameters, scroll text included.
+     */
+    static int bench(Path defaults, Path appletRoot, List<String> keys, int frames,
+            long warmUpMillis) throws Throwable {
         Map<String, Entry> all = readDefaults(defaults);
-        Path work = Files.createTempDirectory("velk-bench");
         int slow = 0;
-        try {
-            System.out.printf("%-10s %-10s %10s%n", "applet", "size", "fps");
-            for (Entry e : all.values()) {
-                if (!keys.isEmpty() && !keys.contains(e.key)) {
-                    continue;
-                }
-                Page page = defaultPage(e, true);
-                Path pageFile = prepareSite(appletRoot, e, work, page);
-                try {
-                    Run r = start(pageFile.getParent(), pageFile, page, true);
-                    double fps = measure(r, frames);
-                    System.out.printf("%-10s %-10s %10.1f%s%n", e.key, e.width + "x" + e.height,
-                            fps, fps < 30 ? "  (below 30)" : "");
-                    if (fps < 30) {
-                        slow++;
-                    }
-                } catch (Throwable t) {
-                    System.out.printf("%-10s %-10s %10s  %s%n", e.key,
-                            e.width + "x" + e.height, "error", t);
+        System.out.printf("%-10s %-9s %4s %8s %8s%n", "applet", "size", "res", "ms/frame", "fps");
+        for (Entry e : all.values()) {
+            if (!keys.isEmpty() && !keys.contains(e.key)) {
+                continue;
+            }
+            Path pageFile = appletRoot.resolve(e.folder).resolve(e.code.replace(".class", ".html"));
+            if (!Files.isRegularFile(pageFile)) {
+                System.out.printf("%-10s no demonstration page %s (build the program first)%n",
+                        e.key, pageFile);
+                slow++;
+                continue;
+            }
+            String size = "?";
+            String res = "";
+            try {
+                Page page = parsePage(new String(Files.readAllBytes(pageFile),
+                        StandardCharsets.ISO_8859_1));
+                size = page.width + "x" + page.height;
+                res = resolutionOf(page);
+                Run r = start(pageFile.toAbsolutePath().getParent(), pageFile, page, true);
+                double fps = measure(r, frames, warmUpMillis);
+                r.applet.stop();
+                r.applet.destroy();
+                System.out.printf("%-10s %-9s %4s %8.2f %8.1f%s%n", e.key, size, res, 1000 / fps,
+                        fps, fps < 30 ? "  (below 30)" : "");
+                if (fps < 30) {
                     slow++;
                 }
+            } catch (Throwable t) {
+                System.out.printf("%-10s %-9s %4s %8s  %s%n", e.key, size, res, "error", t);
+                slow++;
             }
-        } finally {
-            deleteTree(work);
         }
+        System.out.println(slow == 0 ? "every applet reaches 30 frames a second"
+                : slow + " applet(s) below 30 frames a second");
         return slow == 0 ? 0 : 1;
+    }
+
+    /** The page's resolution as its parameters give it (the pixel size of the effect). */
+    static String resolutionOf(Page page) {
+        Map<String, String> lower = new LinkedHashMap<>();
+        for (Map.Entry<String, String> p : page.params.entrySet()) {
+            lower.put(p.getKey().toLowerCase(Locale.ROOT), p.getValue());
+        }
+        if (lower.containsKey("res")) {
+            return lower.get("res");
+        }
+        if (lower.containsKey("resx")) {
+            return lower.get("resx") + "x" + lower.getOrDefault("resy", "?");
+        }
+        if (lower.containsKey("real_width")) {
+            return "/" + page.width / Math.max(1, toInt(lower.get("real_width"), page.width));
+        }
+        if (lower.containsKey("doublesize")) {
+            return "YES".equalsIgnoreCase(lower.get("doublesize")) ? "2" : "1";
+        }
+        return "-";
     }
 
     /** Malformed values given to every parameter, one kind per run. */
@@ -975,7 +1016,8 @@ public final class AppletHarness {
                 + "  AppletHarness render PAGE.html OUTDIR [FRAMES [EVERY]]\n"
                 + "  AppletHarness page DEFAULTS KEY            (prints the default page)\n"
                 + "  AppletHarness check DEFAULTS APPLETROOT [--keep DIR] [KEY...]\n"
-                + "  AppletHarness bench DEFAULTS APPLETROOT [--frames N] [KEY...]\n"
+                + "  AppletHarness bench DEFAULTS APPLETROOT [--frames N] [--warmup MS] [KEY...]"
+                + "  (demonstration pages)\n"
                 + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)\n"
                 + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]\n"
                 + "  AppletHarness params DEFAULTS APPLETROOT [KEY...]  (parameters without effect)\n"
@@ -993,12 +1035,15 @@ public final class AppletHarness {
         List<String> rest = new ArrayList<>();
         Path keep = null;
         int frames = 200;
+        long warmUp = 3000;
         String mouse = null;
         for (int i = 1; i < args.length; i++) {
             if (args[i].equals("--keep") && i + 1 < args.length) {
                 keep = Path.of(args[++i]);
             } else if (args[i].equals("--frames") && i + 1 < args.length) {
                 frames = Integer.parseInt(args[++i]);
+            } else if (args[i].equals("--warmup") && i + 1 < args.length) {
+                warmUp = Long.parseLong(args[++i]);
             } else if (args[i].equals("--mouse") && i + 1 < args.length) {
                 mouse = args[++i];
             } else {
@@ -1028,7 +1073,7 @@ public final class AppletHarness {
                 break;
             case "bench":
                 rc = bench(Path.of(rest.get(0)), Path.of(rest.get(1)),
-                        rest.subList(2, rest.size()), frames);
+                        rest.subList(2, rest.size()), frames, warmUp);
                 break;
             case "shots": {
                 // shots DEFAULTS ROOT KEY OUTDIR FRAMES EVERY [name=value...]
