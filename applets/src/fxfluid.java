@@ -15,7 +15,24 @@ public class fxfluid extends fxvelk {
     private int squareSize;
     private int squareFactor;
     private boolean volcano;
+    // Drops grow with the picture, so that the rings keep their look at every size.
+    private int drop;
     private final java.util.Random rnd = new java.util.Random(5);
+
+    /**
+     * Light by slope: steeper than the slope itself for small slopes, so faint
+     * ripples far from their drop still show, and like its square root for
+     * steep ones, so that crests do not burn out.
+     */
+    private static final int SLOPE_RANGE = 1024;
+    private static final int[] SLOPE = new int[SLOPE_RANGE * 2];
+
+    static {
+        for (int s = -SLOPE_RANGE; s < SLOPE_RANGE; s++) {
+            double m = Math.abs(s) * 8 / Math.sqrt(Math.abs(s) + 16);
+            SLOPE[s + SLOPE_RANGE] = (int) Math.round(s < 0 ? -m : m);
+        }
+    }
     private double[] fishAngle = new double[2];
     private double[] fishX = new double[2];
     private double[] fishY = new double[2];
@@ -31,6 +48,7 @@ public class fxfluid extends fxvelk {
         squareFactor = intParam("srainfactor", 30, 0, 1000);
         volcano = boolParam("volcano", false);
         setBuffer(width / res, height / res);
+        drop = Math.max(1, Math.min(bw, bh) / 150);
         cur = new int[bw * bh];
         next = new int[bw * bh];
         palette = volcano
@@ -60,12 +78,13 @@ public class fxfluid extends fxvelk {
         }
         if (rs > 0) {
             for (int d = rf / 100 + (rnd.nextInt(100) < rf % 100 ? 1 : 0); d > 0; d--) {
-                rippleDrop(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), 2 + rs / 16, rs * 60);
+                rippleDrop(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), (2 + rs / 16) * drop,
+                        rs * 60 * drop);
             }
         }
         if (ss > 0) {
             for (int d = sf / 100 + (rnd.nextInt(100) < sf % 100 ? 1 : 0); d > 0; d--) {
-                rippleSquare(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss, 300);
+                rippleSquare(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss * drop, 300);
             }
         }
         for (int f = 0; f < fishes; f++) {
@@ -77,7 +96,7 @@ public class fxfluid extends fxvelk {
                 fishX[f] = Math.max(4, Math.min(bw - 5, fishX[f]));
                 fishY[f] = Math.max(4, Math.min(bh - 5, fishY[f]));
             }
-            rippleDrop(cur, bw, bh, (int) fishX[f], (int) fishY[f], 2, -60);
+            rippleDrop(cur, bw, bh, (int) fishX[f], (int) fishY[f], 2 * drop, -60 * drop);
         }
         rippleStep(cur, next, bw, bh, density);
         int[] t = cur;
@@ -88,10 +107,14 @@ public class fxfluid extends fxvelk {
         int base = volcano ? 70 : 90;
         for (int y = 0; y < bh; y++) {
             int i = y * bw;
+            // The calm surface mirrors the sky: lighter far away, at the top.
+            int row = base + 24 - y * 48 / bh;
             for (int x = 0; x < bw; x++, i++) {
                 int dx = (x > 0 ? h[i - 1] : 0) - (x < bw - 1 ? h[i + 1] : 0);
                 int dy = (y > 0 ? h[i - bw] : 0) - (y < bh - 1 ? h[i + bw] : 0);
-                int v = base + ((dx + dy) >> 2) + (h[i] >> 5);
+                int s = dx + dy;
+                s = s < -SLOPE_RANGE ? -SLOPE_RANGE : (s >= SLOPE_RANGE ? SLOPE_RANGE - 1 : s);
+                int v = row + SLOPE[s + SLOPE_RANGE] + (h[i] >> 5);
                 pixels[i] = palette[v < 0 ? 0 : (v > 255 ? 255 : v)];
             }
         }

@@ -109,26 +109,71 @@ public class fxmosaic extends fxvelk {
                 a = images[current];
             }
         }
-        for (int ty = 0; ty < tilesY; ty++) {
-            for (int tx = 0; tx < tilesX; tx++) {
-                int x0 = tx * iw / tilesX;
-                int x1 = (tx + 1) * iw / tilesX;
-                int y0 = ty * ih / tilesY;
-                int y1 = (ty + 1) * ih / tilesY;
-                double angle = 0;
-                if (turning) {
-                    int t = frame - (tx + ty) * 2;
-                    angle = Math.max(0, Math.min(1, t / (double) length)) * Math.PI;
+        // Tiles at rest, then the shadows that lifted tiles cast on them and
+        // on the background, then the lifted tiles.
+        for (int pass = 0; pass < 3; pass++) {
+            for (int ty = 0; ty < tilesY; ty++) {
+                for (int tx = 0; tx < tilesX; tx++) {
+                    double angle = angleOf(tx, ty, length);
+                    boolean resting = angle == 0 || angle == Math.PI;
+                    if (resting != (pass == 0)) {
+                        continue;
+                    }
+                    int x0 = tx * iw / tilesX;
+                    int y0 = ty * ih / tilesY;
+                    int x1 = (tx + 1) * iw / tilesX;
+                    int y1 = (ty + 1) * ih / tilesY;
+                    if (pass == 1) {
+                        drawShadow(x0, y0, x1, y1, angle);
+                    } else {
+                        drawTile(angle < Math.PI / 2 ? a : b, x0, y0, x1, y1, angle);
+                    }
                 }
-                drawTile(angle < Math.PI / 2 ? a : b, x0, y0, x1, y1, angle);
             }
         }
         refreshStatus();
     }
 
+    /** How far a tile has turned: 0 at rest, pi once it shows the next picture. */
+    private double angleOf(int tx, int ty, int length) {
+        if (!turning) {
+            return 0;
+        }
+        int t = frame - (tx + ty) * 2;
+        return Math.max(0, Math.min(1, t / (double) length)) * Math.PI;
+    }
+
+    /**
+     * A turning tile lifts off the picture: it shrinks by up to this share,
+     * so an even gap of background opens round it instead of hairline cracks.
+     */
+    private static final double LIFT = 0.14;
+
+    /** The shadow that a lifted tile casts, down and to the right. */
+    private void drawShadow(int x0, int y0, int x1, int y1, double angle) {
+        double s = Math.sin(angle);
+        double lift = 1 - LIFT * s;
+        double hw = (x1 - x0) / 2.0 * lift * Math.abs(Math.cos(angle));
+        double hh = (y1 - y0) / 2.0 * lift;
+        double off = Math.min(x1 - x0, y1 - y0) * 0.12 * s;
+        double cx = left + x0 + (x1 - x0) / 2.0 + off;
+        double cy = top + y0 + (y1 - y0) / 2.0 + off;
+        int xa = Math.max(0, (int) Math.ceil(cx - hw));
+        int xb = Math.min(bw, (int) Math.ceil(cx + hw));
+        int ya = Math.max(0, (int) Math.ceil(cy - hh));
+        int yb = Math.min(bh, (int) Math.ceil(cy + hh));
+        int dark = 256 - (int) (110 * s);
+        for (int y = ya; y < yb; y++) {
+            for (int x = xa, i = y * bw + xa; x < xb; x++, i++) {
+                pixels[i] = shade(pixels[i], dark);
+            }
+        }
+    }
+
     /**
      * A tile turned about its vertical middle by angle (0..pi); past a
-     * quarter turn its back (the next picture) faces the viewer.
+     * quarter turn its back (the next picture) faces the viewer. Its edges
+     * cover their border pixels in part, so they stay smooth as they slant.
      */
     private void drawTile(int[] img, int x0, int y0, int x1, int y1, double angle) {
         int tw = x1 - x0;
@@ -138,8 +183,9 @@ public class fxmosaic extends fxvelk {
         }
         double c = Math.cos(angle);
         double s = Math.sin(angle);
-        double half = tw / 2.0;
-        double cx = left + x0 + half;
+        double lift = 1 - LIFT * s;
+        double half = tw / 2.0 * lift;
+        double cx = left + x0 + tw / 2.0;
         double cy = top + y0 + th / 2.0;
         // Edge positions and perspective (viewer 512 pixels away).
         double zl = -half * s;
@@ -148,8 +194,7 @@ public class fxmosaic extends fxvelk {
         double fr = 512 / (512 + zr);
         double xl = cx - half * c * fl;
         double xr = cx + half * c * fr;
-        boolean mirrored = xr < xl;
-        if (mirrored) {
+        if (xr < xl) {
             double t = xl;
             xl = xr;
             xr = t;
@@ -157,29 +202,36 @@ public class fxmosaic extends fxvelk {
             fl = fr;
             fr = t;
         }
-        int sx0 = (int) Math.ceil(xl);
-        int sx1 = (int) Math.ceil(xr);
-        if (sx1 - sx0 < 1) {
+        if (xr - xl < 0.5) {
             return;
         }
-        for (int x = sx0; x < sx1; x++) {
-            if (x < 0 || x >= bw) {
+        // Turned-away tiles are darker.
+        int light = 140 + (int) (116 * Math.abs(c));
+        int xa = Math.max(0, (int) Math.floor(xl));
+        int xb = Math.min(bw, (int) Math.ceil(xr));
+        for (int x = xa; x < xb; x++) {
+            double across = Math.min(x + 1, xr) - Math.max(x, xl);
+            if (across <= 0) {
                 continue;
             }
-            double t = (x - xl) / (xr - xl);
+            double t = (x + 0.5 - xl) / (xr - xl);
             // The back shows the next picture the right way round.
             int u = x0 + (int) (t * tw);
             u = Math.min(x1 - 1, Math.max(x0, u));
-            double f = fl + (fr - fl) * t;
-            double hh = th / 2.0 * f;
-            int ya = (int) Math.ceil(cy - hh);
-            int yb = (int) Math.ceil(cy + hh);
-            // Turned-away tiles are darker.
-            int light = 140 + (int) (116 * Math.abs(c));
-            for (int y = Math.max(0, ya); y < Math.min(bh, yb); y++) {
-                int v = y0 + (int) ((y - ya) * th / Math.max(1.0, yb - ya));
-                v = Math.min(y1 - 1, v);
-                pixels[y * bw + x] = shade(img[v * iw + u], light);
+            double f = fl + (fr - fl) * Math.max(0, Math.min(1, t));
+            double hh = th / 2.0 * lift * f;
+            double ya = cy - hh;
+            double yb = cy + hh;
+            double step = th / (yb - ya);
+            int ys = Math.max(0, (int) Math.floor(ya));
+            int ye = Math.min(bh, (int) Math.ceil(yb));
+            for (int y = ys; y < ye; y++) {
+                double cover = (Math.min(y + 1, yb) - Math.max(y, ya)) * Math.min(1, across);
+                int v = y0 + (int) ((y + 0.5 - ya) * step);
+                v = Math.min(y1 - 1, Math.max(y0, v));
+                int col = shade(img[v * iw + u], light);
+                int i = y * bw + x;
+                pixels[i] = cover >= 1 ? col : mix(pixels[i], col, (int) (cover * 256));
             }
         }
     }

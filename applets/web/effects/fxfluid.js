@@ -18,6 +18,8 @@ class FluidEffect extends PixelApplet {
         this.volcano = this.boolParam('volcano', false);
         this.rnd = new JavaRandom(5);
         this.setBuffer(idiv(this.width, res), idiv(this.height, res));
+        // Drops grow with the picture, so that the rings keep their look at every size.
+        this.drop = Math.max(1, idiv(Math.min(this.bw, this.bh), 150));
         this.cur = new Int32Array(this.bw * this.bh);
         this.next = new Int32Array(this.bw * this.bh);
         this.palette = gradient(this.volcano ? FLUID_MAGMA : FLUID_WATER);
@@ -32,7 +34,7 @@ class FluidEffect extends PixelApplet {
     }
 
     renderPixels() {
-        const {bw, bh, rnd, fishX, fishY, fishAngle} = this;
+        const {bw, bh, rnd, fishX, fishY, fishAngle, drop} = this;
         const frameCount = this.frameCount;
         let rs = this.rainSize;
         let rf = this.rainFactor;
@@ -50,12 +52,12 @@ class FluidEffect extends PixelApplet {
         }
         if (rs > 0) {
             for (let d = idiv(rf, 100) + (rnd.nextInt(100) < rf % 100 ? 1 : 0); d > 0; d--) {
-                rippleDrop(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), 2 + idiv(rs, 16), rs * 60);
+                rippleDrop(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), (2 + idiv(rs, 16)) * drop, rs * 60 * drop);
             }
         }
         if (ss > 0) {
             for (let d = idiv(sf, 100) + (rnd.nextInt(100) < sf % 100 ? 1 : 0); d > 0; d--) {
-                rippleSquare(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss, 300);
+                rippleSquare(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss * drop, 300);
             }
         }
         for (let f = 0; f < fishes; f++) {
@@ -67,7 +69,7 @@ class FluidEffect extends PixelApplet {
                 fishX[f] = Math.max(4, Math.min(bw - 5, fishX[f]));
                 fishY[f] = Math.max(4, Math.min(bh - 5, fishY[f]));
             }
-            rippleDrop(this.cur, bw, bh, d2i(fishX[f]), d2i(fishY[f]), 2, -60);
+            rippleDrop(this.cur, bw, bh, d2i(fishX[f]), d2i(fishY[f]), 2 * drop, -60 * drop);
         }
         rippleStep(this.cur, this.next, bw, bh, this.density);
         const t = this.cur;
@@ -80,14 +82,30 @@ class FluidEffect extends PixelApplet {
         const base = this.volcano ? 70 : 90;
         for (let y = 0; y < bh; y++) {
             let i = y * bw;
+            // The calm surface mirrors the sky: lighter far away, at the top.
+            const row = (base + 24 - idiv(y * 48, bh)) | 0;
             for (let x = 0; x < bw; x++, i++) {
                 const dx = ((x > 0 ? h[i - 1] : 0) - (x < bw - 1 ? h[i + 1] : 0)) | 0;
                 const dy = ((y > 0 ? h[i - bw] : 0) - (y < bh - 1 ? h[i + bw] : 0)) | 0;
-                const v = (base + ((dx + dy) >> 2) + (h[i] >> 5)) | 0;
+                let s = (dx + dy) | 0;
+                s = s < -FLUID_SLOPE_RANGE ? -FLUID_SLOPE_RANGE : s >= FLUID_SLOPE_RANGE ? FLUID_SLOPE_RANGE - 1 : s;
+                const v = (row + FLUID_SLOPE[s + FLUID_SLOPE_RANGE] + (h[i] >> 5)) | 0;
                 pixels[i] = palette[v < 0 ? 0 : v > 255 ? 255 : v];
             }
         }
     }
+}
+
+/**
+ * Light by slope: steeper than the slope itself for small slopes, so faint
+ * ripples far from their drop still show, and like its square root for
+ * steep ones, so that crests do not burn out.
+ */
+const FLUID_SLOPE_RANGE = 1024;
+const FLUID_SLOPE = new Int32Array(FLUID_SLOPE_RANGE * 2);
+for (let s = -FLUID_SLOPE_RANGE; s < FLUID_SLOPE_RANGE; s++) {
+    const m = (Math.abs(s) * 8) / Math.sqrt(Math.abs(s) + 16);
+    FLUID_SLOPE[s + FLUID_SLOPE_RANGE] = jround(s < 0 ? -m : m);
 }
 
 effects.fxfluid = FluidEffect;

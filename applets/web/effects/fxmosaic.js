@@ -100,26 +100,57 @@ class MosaicEffect extends PixelApplet {
                 a = images[this.current];
             }
         }
-        for (let ty = 0; ty < tilesY; ty++) {
-            for (let tx = 0; tx < tilesX; tx++) {
-                const x0 = idiv(tx * iw, tilesX);
-                const x1 = idiv((tx + 1) * iw, tilesX);
-                const y0 = idiv(ty * ih, tilesY);
-                const y1 = idiv((ty + 1) * ih, tilesY);
-                let angle = 0;
-                if (this.turning) {
-                    const t = this.frame - (tx + ty) * 2;
-                    angle = Math.max(0, Math.min(1, t / length)) * Math.PI;
+        // Tiles at rest, then the shadows that lifted tiles cast on them and
+        // on the background, then the lifted tiles.
+        for (let pass = 0; pass < 3; pass++) {
+            for (let ty = 0; ty < tilesY; ty++) {
+                for (let tx = 0; tx < tilesX; tx++) {
+                    const angle = this.angleOf(tx, ty, length);
+                    const resting = angle === 0 || angle === Math.PI;
+                    if (resting !== (pass === 0)) continue;
+                    const x0 = idiv(tx * iw, tilesX);
+                    const y0 = idiv(ty * ih, tilesY);
+                    const x1 = idiv((tx + 1) * iw, tilesX);
+                    const y1 = idiv((ty + 1) * ih, tilesY);
+                    if (pass === 1) this.drawShadow(x0, y0, x1, y1, angle);
+                    else this.drawTile(angle < Math.PI / 2 ? a : b, x0, y0, x1, y1, angle);
                 }
-                this.drawTile(angle < Math.PI / 2 ? a : b, x0, y0, x1, y1, angle);
             }
         }
         this.refreshStatus();
     }
 
+    /** How far a tile has turned: 0 at rest, pi once it shows the next picture. */
+    angleOf(tx, ty, length) {
+        if (!this.turning) return 0;
+        const t = this.frame - (tx + ty) * 2;
+        return Math.max(0, Math.min(1, t / length)) * Math.PI;
+    }
+
+    /** The shadow that a lifted tile casts, down and to the right. */
+    drawShadow(x0, y0, x1, y1, angle) {
+        const {bw, bh, pixels} = this;
+        const s = Math.sin(angle);
+        const lift = 1 - MOSAIC_LIFT * s;
+        const hw = ((x1 - x0) / 2.0) * lift * Math.abs(Math.cos(angle));
+        const hh = ((y1 - y0) / 2.0) * lift;
+        const off = Math.min(x1 - x0, y1 - y0) * 0.12 * s;
+        const cx = this.left + x0 + (x1 - x0) / 2.0 + off;
+        const cy = this.top + y0 + (y1 - y0) / 2.0 + off;
+        const xa = Math.max(0, d2i(Math.ceil(cx - hw)));
+        const xb = Math.min(bw, d2i(Math.ceil(cx + hw)));
+        const ya = Math.max(0, d2i(Math.ceil(cy - hh)));
+        const yb = Math.min(bh, d2i(Math.ceil(cy + hh)));
+        const dark = 256 - d2i(110 * s);
+        for (let y = ya; y < yb; y++) {
+            for (let x = xa, i = y * bw + xa; x < xb; x++, i++) pixels[i] = shade(pixels[i], dark);
+        }
+    }
+
     /**
      * A tile turned about its vertical middle by angle (0..pi); past a
-     * quarter turn its back (the next picture) faces the viewer.
+     * quarter turn its back (the next picture) faces the viewer. Its edges
+     * cover their border pixels in part, so they stay smooth as they slant.
      */
     drawTile(img, x0, y0, x1, y1, angle) {
         const tw = x1 - x0;
@@ -128,8 +159,9 @@ class MosaicEffect extends PixelApplet {
         const {bw, bh, iw, pixels} = this;
         const c = Math.cos(angle);
         const s = Math.sin(angle);
-        const half = tw / 2.0;
-        const cx = this.left + x0 + half;
+        const lift = 1 - MOSAIC_LIFT * s;
+        const half = (tw / 2.0) * lift;
+        const cx = this.left + x0 + tw / 2.0;
         const cy = this.top + y0 + th / 2.0;
         // Edge positions and perspective (viewer 512 pixels away).
         const zl = -half * s;
@@ -142,29 +174,42 @@ class MosaicEffect extends PixelApplet {
             [xl, xr] = [xr, xl];
             [fl, fr] = [fr, fl];
         }
-        const sx0 = d2i(Math.ceil(xl));
-        const sx1 = d2i(Math.ceil(xr));
-        if (sx1 - sx0 < 1) return;
+        if (xr - xl < 0.5) return;
         // Turned-away tiles are darker.
         const light = 140 + d2i(116 * Math.abs(c));
-        for (let x = sx0; x < sx1; x++) {
-            if (x < 0 || x >= bw) continue;
-            const t = (x - xl) / (xr - xl);
+        const xa = Math.max(0, d2i(Math.floor(xl)));
+        const xb = Math.min(bw, d2i(Math.ceil(xr)));
+        for (let x = xa; x < xb; x++) {
+            const across = Math.min(x + 1, xr) - Math.max(x, xl);
+            if (across <= 0) continue;
+            const t = (x + 0.5 - xl) / (xr - xl);
             // The back shows the next picture the right way round.
             let u = x0 + d2i(t * tw);
             u = Math.min(x1 - 1, Math.max(x0, u));
-            const f = fl + (fr - fl) * t;
-            const hh = (th / 2.0) * f;
-            const ya = d2i(Math.ceil(cy - hh));
-            const yb = d2i(Math.ceil(cy + hh));
-            const span = Math.max(1.0, yb - ya);
-            for (let y = Math.max(0, ya); y < Math.min(bh, yb); y++) {
-                let v = y0 + d2i(((y - ya) * th) / span);
-                v = Math.min(y1 - 1, v);
-                pixels[y * bw + x] = shade(img[v * iw + u], light);
+            const f = fl + (fr - fl) * Math.max(0, Math.min(1, t));
+            const hh = (th / 2.0) * lift * f;
+            const ya = cy - hh;
+            const yb = cy + hh;
+            const step = th / (yb - ya);
+            const ys = Math.max(0, d2i(Math.floor(ya)));
+            const ye = Math.min(bh, d2i(Math.ceil(yb)));
+            const edge = Math.min(1, across);
+            for (let y = ys; y < ye; y++) {
+                const cover = (Math.min(y + 1, yb) - Math.max(y, ya)) * edge;
+                let v = y0 + d2i((y + 0.5 - ya) * step);
+                v = Math.min(y1 - 1, Math.max(y0, v));
+                const col = shade(img[v * iw + u], light);
+                const i = y * bw + x;
+                pixels[i] = cover >= 1 ? col : mix(pixels[i], col, d2i(cover * 256));
             }
         }
     }
 }
+
+/**
+ * A turning tile lifts off the picture: it shrinks by up to this share, so
+ * an even gap of background opens round it instead of hairline cracks.
+ */
+const MOSAIC_LIFT = 0.14;
 
 effects.fxmosaic = MosaicEffect;
