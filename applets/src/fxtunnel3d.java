@@ -139,6 +139,13 @@ public class fxtunnel3d extends fxvelk {
         double[] c0 = new double[2];
         double[] c = new double[2];
         centre(pos, c0);
+        // The texture repeats every four radii along the tube; its place
+        // wraps there so the texture coordinate stays small on a long flight.
+        double texLength = radius * 4;
+        double along = pos % texLength;
+        if (along < 0) {
+            along += texLength;
+        }
         double focal = bw * 0.8;
         for (int gy = 0; gy < gh; gy++) {
             for (int gx = 0; gx < gw; gx++) {
@@ -172,7 +179,7 @@ public class fxtunnel3d extends fxvelk {
                 double depth = hit * dz;
                 int i = gy * gw + gx;
                 gu[i] = (int) ((Math.atan2(py, px) / (Math.PI * 2) + 0.5) * tw * 2 * 256);
-                gv[i] = (int) ((depth + pos) * 256 * th / (radius * 4));
+                gv[i] = (int) ((depth + along) * 256 * th / texLength);
                 int l;
                 if (!shading) {
                     l = 256;

@@ -155,6 +155,7 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
         try {
             const failures = [];
             let worst = {share: 0, max: 0};
+            let before = null;
             for (const n of frames) {
                 const shot = await frameAt(page, n, rule.mouse);
                 assert.ok(!shot.failed, `${key} stopped with an error before frame ${n}`);
@@ -169,6 +170,12 @@ for (const rule of parityRuns(key).filter((r) => !r.textOf)) {
                     writePpm(path.join(dir, `${n}.ours.${useBuffer ? 'buffer' : 'screen'}.ppm`), ours);
                     failures.push(`frame ${n} (${useBuffer ? 'buffer' : 'screen'}): ${describe(c)}`);
                 }
+                if (rule.moving && before) {
+                    const same = (a, b) => a.pixels.every((p, i) => p === b.pixels[i]);
+                    if (same(theirs, before.theirs)) failures.push(`frame ${n}: the Java applet's picture stood still`);
+                    if (same(ours, before.ours)) failures.push(`frame ${n}: our picture stood still`);
+                }
+                before = {theirs, ours};
             }
             assert.deepEqual(unexpected(page.problems, rule), [], 'the page logged problems');
             assert.deepEqual(failures, [], `${key} differs from the Java applet`);

@@ -21,6 +21,8 @@
 //   missingFiles: true for a run that names files that do not exist on
 //          purpose (to show an applet's stand-in): the page's failed loads
 //          of them are expected
+//   moving: true for a run whose every compared frame must differ from
+//          the one before, in both implementations (the picture still moves)
 export const DEFAULT_FRAMES = [1, 2, 10, 40, 120];
 
 // The scroll text in every mode, over FIRE (compared against FIRE's own
@@ -194,6 +196,13 @@ export const PARITY = {
             {name: 'unshaded', params: {shade: 'NO', numbends: '10', bendsizemin: '80', bendsizemax: '10',
                                         bendsizeinc: '30', bendoffsetinc: '-40', xrot: '5', yrot: '-3', zrot: '0',
                                         tunnelradius: '200', image: 'NO'}},
+            // A fast flight down a narrow straight tube, looking ahead: only the
+            // advance moves the walls. The place along the tube in texture units
+            // passes what an int holds after about 2700 frames; the walls must
+            // still move past that.
+            {name: 'long-flight', params: {tunadvance: '97', tunnelradius: '4', tunrot: '0', bends: 'NO', xrot: '0',
+                                           yrot: '0', zrot: '0', shade: 'NO', image: 'NO'},
+             frames: [2, 3, 2800, 2801, 2802], moving: true},
         ],
     },
     FLUID: {

@@ -110,6 +110,11 @@ class Tunnel3dEffect extends PixelApplet {
 
         // The observer sits on the tube's centre line where it is now.
         this.centre(pos, c0);
+        // The texture repeats every four radii along the tube; its place
+        // wraps there so the texture coordinate stays small on a long flight.
+        const texLength = radius * 4;
+        let along = pos % texLength;
+        if (along < 0) along += texLength;
         const focal = bw * 0.8;
         for (let gy = 0; gy < gh; gy++) {
             for (let gx = 0; gx < gw; gx++) {
@@ -143,7 +148,7 @@ class Tunnel3dEffect extends PixelApplet {
                 const depth = hit * dz;
                 const i = gy * gw + gx;
                 gu[i] = d2i((Math.atan2(py, px) / (Math.PI * 2) + 0.5) * tw * 2 * 256);
-                gv[i] = d2i(((depth + pos) * 256 * th) / (radius * 4));
+                gv[i] = d2i(((depth + along) * 256 * th) / texLength);
                 let l;
                 if (!this.shading) {
                     l = 256;
