@@ -20,8 +20,10 @@ public class fxflagload extends fxvelk {
         String name = fileParam("flagload", "sample.gif");
         setBuffer(width / res, height / res);
         int[] pic = loadPixels(name, CLOTH_W, CLOTH_H);
-        cells = picW == CLOTH_W && picH == CLOTH_H ? pic
-                                                   : scalePixels(pic, picW, picH, CLOTH_W, CLOTH_H);
+        // Each cell the mean of the picture's pixels it covers.
+        cells = picW == CLOTH_W && picH == CLOTH_H
+                ? pic
+                : scalePixelsSmooth(pic, picW, picH, CLOTH_W, CLOTH_H);
     }
 
     protected void renderPixels() {

@@ -11,7 +11,7 @@ public class fxrot extends fxvelk {
     private static final int ZOOM_DISTORT = 5;
     private static final int AUTO = 6;
 
-    private int[] tex;
+    private int[] mip;
     private int tw;
     private int th;
     private int mode;
@@ -61,7 +61,8 @@ public class fxrot extends fxvelk {
         int[] pic = loadPixels(name, 128, 128);
         tw = pow2(picW);
         th = pow2(picH);
-        tex = tw == picW && th == picH ? pic : scalePixels(pic, picW, picH, tw, th);
+        mip = mipChain(tw == picW && th == picH ? pic : scalePixelsSmooth(pic, picW, picH, tw, th),
+                tw, th);
         back = backgroundPixels(tile ? null : backName, backColor);
         zoom = (zoomMin + zoomMax) * 8;
         waveU = new int[bh];
@@ -113,6 +114,8 @@ public class fxrot extends fxvelk {
         double scale = Math.pow(2, (640 - z) / 320.0);
         int c = (int) (cos1024(angle) * scale);
         int s = (int) (sin1024(angle) * scale);
+        // Zoomed out the picture is drawn from its halvings: scale texels a pixel.
+        int lod = mipLod((int) (scale * 256));
         if (distorting) {
             int ph = frameCount * 8;
             for (int y = 0; y < bh; y++) {
@@ -124,21 +127,19 @@ public class fxrot extends fxvelk {
         }
         int cx = bw / 2;
         int cy = bh / 2;
-        // Texture coordinates in 1/256 pixel, stepped along each row.
-        int um = tw - 1;
-        int vm = th - 1;
+        // Texture coordinates in 1/256 texel, stepped along each row.
         int i = 0;
         for (int y = 0; y < bh; y++) {
             int u = -cx * c - (y - cy) * s + (tw << 7);
             int v = -cx * s + (y - cy) * c + (th << 7);
-            int wu = distorting ? waveU[y] : 0;
+            int wu = distorting ? waveU[y] << 8 : 0;
             for (int x = 0; x < bw; x++, i++) {
-                int uu = (u >> 8) + wu;
-                int vv = (v >> 8) + (distorting ? waveV[x] : 0);
+                int uu = u + wu;
+                int vv = v + (distorting ? waveV[x] << 8 : 0);
                 if (tile) {
-                    pixels[i] = tex[(vv & vm) * tw + (uu & um)];
-                } else if (uu >= 0 && uu < tw && vv >= 0 && vv < th) {
-                    pixels[i] = tex[vv * tw + uu];
+                    pixels[i] = mipWrap(mip, uu, vv, lod);
+                } else if (uu >= 0 && uu >> 8 < tw && vv >= 0 && vv >> 8 < th) {
+                    pixels[i] = mipClamp(mip, uu, vv, lod);
                 } else {
                     pixels[i] = back[i];
                 }

@@ -4,11 +4,12 @@
  * Effect 2 twists the tube into a wormhole.
  */
 public class fxtunnel extends fxvelk {
-    private int[] tex;
+    private int[] mip;
     private int tw;
     private int th;
     private int[] mapU;
     private int[] mapV;
+    private int[] mapLod;
     private int[] light;
     private int du;
     private int dv;
@@ -33,7 +34,8 @@ public class fxtunnel extends fxvelk {
         // The tube wraps the picture with bit masks: power-of-two sides.
         tw = pow2(texW);
         th = pow2(texH);
-        tex = tw == picW && th == picH ? pic : scalePixels(pic, picW, picH, tw, th);
+        mip = mipChain(tw == picW && th == picH ? pic : scalePixelsSmooth(pic, picW, picH, tw, th),
+                tw, th);
 
         // Start: where the far end of the tube lies, 100 = the middle.
         double cx = bw * startX / 200.0;
@@ -41,7 +43,10 @@ public class fxtunnel extends fxvelk {
         int n = bw * bh;
         mapU = new int[n];
         mapV = new int[n];
+        mapLod = new int[n];
         light = new int[n];
+        double[] au = new double[n];
+        double[] av = new double[n];
         double unit = Math.max(bw, bh) / 320.0;
         for (int y = 0; y < bh; y++) {
             for (int x = 0; x < bw; x++) {
@@ -56,12 +61,16 @@ public class fxtunnel extends fxvelk {
                     // Wormhole: the walls spiral into the distance.
                     a += depth * 0.5;
                 }
-                mapU[i] = (int) a;
-                mapV[i] = (int) depth;
+                au[i] = a;
+                av[i] = depth;
+                // In 1/256 texel, within one turn of the texture.
+                mapU[i] = (int) ((a - Math.floor(a / tw) * tw) * 256);
+                mapV[i] = (int) ((depth - Math.floor(depth / th) * th) * 256);
                 int l = (int) (r * 256 / 90);
                 light[i] = l > 256 ? 256 : l;
             }
         }
+        lodFromSteps(mapLod, au, av, bw, bh, tw);
         if (movement == 0) {
             movement = 5;
         }
@@ -82,13 +91,13 @@ public class fxtunnel extends fxvelk {
     }
 
     protected void renderPixels() {
-        u0 += du;
-        v0 += dv;
-        int um = tw - 1;
-        int vm = th - 1;
+        u0 = (u0 + du) & (tw - 1);
+        v0 = (v0 + dv) & (th - 1);
+        int su = u0 << 8;
+        int sv = v0 << 8;
         int n = bw * bh;
         for (int i = 0; i < n; i++) {
-            int c = tex[((mapV[i] + v0) & vm) * tw + ((mapU[i] + u0) & um)];
+            int c = mipWrap(mip, mapU[i] + su, mapV[i] + sv, mapLod[i]);
             int l = light[i];
             pixels[i] = l >= 256 ? c : shade(c, l);
         }

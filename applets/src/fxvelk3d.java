@@ -78,6 +78,10 @@ public class fxvelk3d extends fxvelk {
     int[] zbuf;
     byte[] surface;
     int[] marks;
+    // Which drawing of a mesh or wall each pixel shows (0: the background),
+    // and the drawing now under way; the outlines are smoothed by them.
+    int[] owners;
+    int owner;
     int stamp;
     int fogColor;
     double time;
@@ -175,6 +179,7 @@ public class fxvelk3d extends fxvelk {
         zbuf = new int[bw * bh];
         surface = new byte[bw * bh];
         marks = new int[bw * bh];
+        owners = new int[bw * bh];
         focal = bw * 0.9;
         for (int i = 0; i < 3; i++) {
             tex[i] = loadTexture(texNames[i], i);
@@ -551,12 +556,16 @@ public class fxvelk3d extends fxvelk {
         stamp++;
         java.util.Arrays.fill(zbuf, 0);
         java.util.Arrays.fill(surface, (byte) 0);
+        java.util.Arrays.fill(owners, 0);
+        owner = 0;
+        clearEdges();
         drawBackground();
         if (scene instanceof fxvelk3ds1) {
             ((fxvelk3ds1) scene).frame(time);
         } else {
             ((fxvelk3ds0) scene).frame(time);
         }
+        smoothEdges(owners);
         drawBalls();
     }
 
@@ -659,6 +668,7 @@ public class fxvelk3d extends fxvelk {
     /** As above; a two-sided mesh (the sheet) shows its back too. */
     void drawMesh(float[][] mesh, double[] m, int style, int texNo, boolean flip, double floorY,
             boolean twoSided) {
+        owner++;
         int n = mesh[0].length;
         ensureScratch(n);
         double[] p = new double[3];
@@ -832,6 +842,12 @@ public class fxvelk3d extends fxvelk {
         if (c[1] - a[1] < 1e-9) {
             return;
         }
+        boolean seeThrough = style == TRANS_LIGHT || style == TRANS_MEDIUM || style == LIQUID_TRANS;
+        if (style != SHADOW && !seeThrough) {
+            addEdge(a[0], a[1], b[0], b[1], c[0], c[1], owner);
+            addEdge(b[0], b[1], c[0], c[1], a[0], a[1], owner);
+            addEdge(c[0], c[1], a[0], a[1], b[0], b[1], owner);
+        }
         int y0 = Math.max(0, (int) Math.ceil(a[1]));
         int y1 = Math.min(bh - 1, (int) Math.ceil(c[1]) - 1);
         double[] l = new double[9];
@@ -971,6 +987,7 @@ public class fxvelk3d extends fxvelk {
                         || style == LIQUID_TRANS;
                 if (!see) {
                     zbuf[i] = zi;
+                    owners[i] = owner;
                 }
             }
         }
@@ -1003,6 +1020,7 @@ public class fxvelk3d extends fxvelk {
             view[k][8] = fog ? Math.max(0, Math.min(1, (p[2] - fogNear) / (fogFar - fogNear)))
                              : 0;
         }
+        owner++;
         int[] saved = blend > 0 ? pixels.clone() : null;
         int[] tri1 = {0, 1, 2};
         int[] tri2 = {0, 2, 3};

@@ -8,7 +8,8 @@ public class fxvoxel extends fxvelk {
     private static final int SIZE = 256;
 
     private int[] heights;
-    private int[] colors;
+    private int[] heightMip;
+    private int[] colorMip;
     private int sky;
     private int depth;
     private int[] ybuf;
@@ -40,7 +41,7 @@ public class fxvoxel extends fxvelk {
         }
         int[] palette = palette(pal);
         // Colour by height, darkened on slopes facing away from the sun.
-        colors = new int[SIZE * SIZE];
+        int[] colors = new int[SIZE * SIZE];
         for (int y = 0; y < SIZE; y++) {
             for (int x = 0; x < SIZE; x++) {
                 int h = heights[y * SIZE + x];
@@ -49,6 +50,10 @@ public class fxvoxel extends fxvelk {
                 colors[y * SIZE + x] = shade(palette[h], l < 40 ? 40 : (l > 400 ? 400 : l));
             }
         }
+        // The far hills are drawn from the map's halvings, the near ones
+        // smoothly between its points.
+        heightMip = greyMipChain(heights, SIZE, SIZE);
+        colorMip = mipChain(colors, SIZE, SIZE);
     }
 
     private int[] loadImageHeights(String name) {
@@ -158,19 +163,26 @@ public class fxvoxel extends fxvelk {
             double stepX = px * 2 * z / bw;
             double stepY = py * 2 * z / bw;
             int fog = (int) (z * 256 / depth);
+            // The map's points a pixel spans: across the row, or to the next row.
+            int lod = mipLod((int) (Math.max(2 * z / bw, 1 + z * 0.012) * 256));
+            // Map places in 1/65536 point, the start brought into the map.
+            int mx = (int) ((lx - Math.floor(lx / SIZE) * SIZE) * 65536);
+            int my = (int) ((ly - Math.floor(ly / SIZE) * SIZE) * 65536);
+            int sx = (int) (stepX * 65536);
+            int sy = (int) (stepY * 65536);
             for (int x = 0; x < bw; x++) {
-                int mi = ((int) ly & 255) * SIZE + ((int) lx & 255);
-                int top = (int) ((camH - heights[mi]) * scale / z) + horizonLine;
+                int mu = (mx + x * sx) >> 8;
+                int mv = (my + x * sy) >> 8;
+                int hgt = greyMipWrap(heightMip, mu, mv, lod);
+                int top = (int) ((camH - hgt / 128.0) * scale / z) + horizonLine;
                 if (top < ybuf[x]) {
-                    int c = mix(colors[mi], haze, fog);
+                    int c = mix(mipWrap(colorMip, mu, mv, lod), haze, fog);
                     int from = top < 0 ? 0 : top;
                     for (int y = from; y < ybuf[x]; y++) {
                         pixels[y * bw + x] = c;
                     }
                     ybuf[x] = from;
                 }
-                lx += stepX;
-                ly += stepY;
             }
         }
     }

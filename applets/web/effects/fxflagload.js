@@ -12,9 +12,10 @@ class FlagLoadEffect extends PixelApplet {
         const name = this.fileParam('flagload', 'sample.gif');
         this.setBuffer(idiv(this.width, res), idiv(this.height, res));
         const pic = this.loadPixels(name, CLOTH_W, CLOTH_H);
+        // Each cell the mean of the picture's pixels it covers.
         this.cells = this.picW === CLOTH_W && this.picH === CLOTH_H
             ? pic
-            : scalePixels(pic, this.picW, this.picH, CLOTH_W, CLOTH_H);
+            : scalePixelsSmooth(pic, this.picW, this.picH, CLOTH_W, CLOTH_H);
     }
 
     renderPixels() {

@@ -33,9 +33,9 @@ class RotEffect extends PixelApplet {
         const pic = this.loadPixels(name, 128, 128);
         this.tw = pow2Floor(this.picW);
         this.th = pow2Floor(this.picH);
-        this.tex = this.tw === this.picW && this.th === this.picH
+        this.mip = mipChain(this.tw === this.picW && this.th === this.picH
             ? pic
-            : scalePixels(pic, this.picW, this.picH, this.tw, this.th);
+            : scalePixelsSmooth(pic, this.picW, this.picH, this.tw, this.th), this.tw, this.th);
         this.back = this.backgroundPixels(this.tile ? null : backName, backColor);
         this.angle = 0;
         this.zoom = (this.zoomMin + this.zoomMax) * 8;
@@ -77,6 +77,8 @@ class RotEffect extends PixelApplet {
         const scale = Math.pow(2, (640 - z) / 320.0);
         const c = d2i(cos1024(this.angle) * scale);
         const s = d2i(sin1024(this.angle) * scale);
+        // Zoomed out the picture is drawn from its halvings: scale texels a pixel.
+        const lod = mipLod(d2i(scale * 256));
         if (distorting) {
             const ph = Math.imul(this.frameCount, 8);
             const modX = this.modX;
@@ -88,26 +90,24 @@ class RotEffect extends PixelApplet {
         const cx = idiv(bw, 2);
         const cy = idiv(bh, 2);
         const tile = this.tile;
-        const tex = this.tex;
+        const mip = this.mip;
         const back = this.back;
         const pixels = this.pixels;
         const tw = this.tw;
         const th = this.th;
-        // Texture coordinates in 1/256 pixel, stepped along each row.
-        const um = tw - 1;
-        const vm = th - 1;
+        // Texture coordinates in 1/256 texel, stepped along each row.
         let i = 0;
         for (let y = 0; y < bh; y++) {
             let u = (-cx * c - (y - cy) * s + (tw << 7)) | 0;
             let v = (-cx * s + (y - cy) * c + (th << 7)) | 0;
-            const wu = distorting ? waveU[y] : 0;
+            const wu = distorting ? waveU[y] << 8 : 0;
             for (let x = 0; x < bw; x++, i++) {
-                const uu = (u >> 8) + wu;
-                const vv = (v >> 8) + (distorting ? waveV[x] : 0);
+                const uu = (u + wu) | 0;
+                const vv = (v + (distorting ? waveV[x] << 8 : 0)) | 0;
                 if (tile) {
-                    pixels[i] = tex[(vv & vm) * tw + (uu & um)];
-                } else if (uu >= 0 && uu < tw && vv >= 0 && vv < th) {
-                    pixels[i] = tex[vv * tw + uu];
+                    pixels[i] = mipWrap(mip, uu, vv, lod);
+                } else if (uu >= 0 && uu >> 8 < tw && vv >= 0 && vv >> 8 < th) {
+                    pixels[i] = mipClamp(mip, uu, vv, lod);
                 } else {
                     pixels[i] = back[i];
                 }

@@ -30,7 +30,9 @@ class TunnelEffect extends PixelApplet {
         const th = tunnelPow2(texH);
         this.tw = tw;
         this.th = th;
-        this.tex = tw === this.picW && th === this.picH ? pic : scalePixels(pic, this.picW, this.picH, tw, th);
+        this.mip = mipChain(tw === this.picW && th === this.picH
+            ? pic
+            : scalePixelsSmooth(pic, this.picW, this.picH, tw, th), tw, th);
 
         // Start: where the far end of the tube lies, 100 = the middle.
         const cx = Math.imul(bw, startX) / 200.0;
@@ -38,7 +40,10 @@ class TunnelEffect extends PixelApplet {
         const n = bw * bh;
         this.mapU = new Int32Array(n);
         this.mapV = new Int32Array(n);
+        this.mapLod = new Int32Array(n);
         this.light = new Int32Array(n);
+        const au = new Float64Array(n);
+        const av = new Float64Array(n);
         const unit = Math.max(bw, bh) / 320.0;
         for (let y = 0; y < bh; y++) {
             for (let x = 0; x < bw; x++) {
@@ -51,12 +56,16 @@ class TunnelEffect extends PixelApplet {
                 let a = (Math.atan2(dy, dx) / (Math.PI * 2) + 0.5) * tw;
                 // Wormhole: the walls spiral into the distance.
                 if (effect === 2) a += depth * 0.5;
-                this.mapU[i] = d2i(a);
-                this.mapV[i] = d2i(depth);
+                au[i] = a;
+                av[i] = depth;
+                // In 1/256 texel, within one turn of the texture.
+                this.mapU[i] = d2i((a - Math.floor(a / tw) * tw) * 256);
+                this.mapV[i] = d2i((depth - Math.floor(depth / th) * th) * 256);
                 const l = d2i((r * 256) / 90);
                 this.light[i] = l > 256 ? 256 : l;
             }
         }
+        lodFromSteps(this.mapLod, au, av, bw, bh, tw);
         if (movement === 0) movement = 5;
         const advance = movement === 1 || movement === 5 || movement === 6;
         const back = movement === 2 || movement === 7 || movement === 8;
@@ -69,14 +78,14 @@ class TunnelEffect extends PixelApplet {
     }
 
     renderPixels() {
-        this.u0 = (this.u0 + this.du) | 0;
-        this.v0 = (this.v0 + this.dv) | 0;
-        const {tw, tex, mapU, mapV, light, pixels, u0, v0} = this;
-        const um = tw - 1;
-        const vm = this.th - 1;
+        this.u0 = (this.u0 + this.du) & (this.tw - 1);
+        this.v0 = (this.v0 + this.dv) & (this.th - 1);
+        const {mip, mapU, mapV, mapLod, light, pixels} = this;
+        const su = this.u0 << 8;
+        const sv = this.v0 << 8;
         const n = this.bw * this.bh;
         for (let i = 0; i < n; i++) {
-            const c = tex[((mapV[i] + v0) & vm) * tw + ((mapU[i] + u0) & um)];
+            const c = mipWrap(mip, mapU[i] + su, mapV[i] + sv, mapLod[i]);
             const l = light[i];
             pixels[i] = l >= 256 ? c : shade(c, l);
         }

@@ -13,6 +13,10 @@ class Velk3DRaster extends PixelApplet {
         this.zbuf = new Int32Array(n);
         this.surface = new Int8Array(n);
         this.marks = new Int32Array(n);
+        // Which drawing of a mesh or wall each pixel shows (0: the background),
+        // and the drawing now under way; the outlines are smoothed by them.
+        this.owners = new Int32Array(n);
+        this.owner = 0;
         this.stamp = 0;
         this.focal = this.bw * 0.9;
         // Two cut points at most, and a projected copy of each corner.
@@ -83,7 +87,14 @@ class Velk3DRaster extends PixelApplet {
             c = t;
         }
         if (c[1] - a[1] < 1e-9) return;
-        const {bw, bh, pixels, zbuf, surface, marks, stamp} = this;
+        const see = velk3dSeeThrough(style);
+        const owner = this.owner;
+        if (style !== VELK3D_SHADOW && !see) {
+            this.addEdge(a[0], a[1], b[0], b[1], c[0], c[1], owner);
+            this.addEdge(b[0], b[1], c[0], c[1], a[0], a[1], owner);
+            this.addEdge(c[0], c[1], a[0], a[1], b[0], b[1], owner);
+        }
+        const {bw, bh, pixels, zbuf, surface, marks, stamp, owners} = this;
         const y0 = Math.max(0, d2i(Math.ceil(a[1])));
         const y1 = Math.min(bh - 1, (d2i(Math.ceil(c[1])) - 1) | 0);
         const l = this.rowL;
@@ -95,7 +106,6 @@ class Velk3DRaster extends PixelApplet {
         this.fMask = size - 1;
         this.fMap = style === VELK3D_GAUSS ? this.gauss : this.phong;
         this.fPhase = d2i(this.time) * 4;
-        const see = velk3dSeeThrough(style);
         const fogColor = this.fogColor;
         for (let y = y0; y <= y1; y++) {
             const tl = (y - a[1]) / (c[1] - a[1]);
@@ -147,7 +157,10 @@ class Velk3DRaster extends PixelApplet {
                 let col = velk3dStyleColour(this, style, i, d2i(u), d2i(v), eu, ev, d2i(li * 256));
                 if (fo > 0) col = mix(col, fogColor, d2i(fo * 256));
                 pixels[i] = col;
-                if (!see) zbuf[i] = zi;
+                if (!see) {
+                    zbuf[i] = zi;
+                    owners[i] = owner;
+                }
             }
         }
     }

@@ -72,6 +72,7 @@ class Velk3DScene extends Velk3DRaster {
      * a two-sided mesh (the sheet) shows its back too.
      */
     drawMesh(mesh, m, style, texNo, flip, floorY, twoSided = false) {
+        this.owner++;
         const n = mesh[0].length;
         this.ensureScratch(n);
         const {vx, vy, vz, vl, veu, vev, vf, cam, point: p} = this;
@@ -199,6 +200,7 @@ class Velk3DScene extends Velk3DRaster {
             v[7] = 0.85;
             v[8] = this.fogAt(p[2]);
         }
+        this.owner++;
         let saved = null;
         if (blend > 0) {
             if (!this.saved) this.saved = new Int32Array(this.pixels.length);

@@ -193,8 +193,12 @@ class Velk3DEffect extends Velk3DScene {
         this.stamp++;
         this.zbuf.fill(0);
         this.surface.fill(0);
+        this.owners.fill(0);
+        this.owner = 0;
+        this.clearEdges();
         this.drawBackground();
         this.scene.frame(this.time);
+        this.smoothEdges(this.owners);
         this.drawBalls();
     }
 }

@@ -88,15 +88,19 @@ class VoxelEffect extends PixelApplet {
         this.heights = heights;
         const palette = gradient(VOXEL_PALETTES[Math.max(0, Math.min(VOXEL_PALETTES.length - 1, pal))]);
         // Colour by height, darkened on slopes facing away from the sun.
-        this.colors = new Int32Array(SIZE * SIZE);
+        const colors = new Int32Array(SIZE * SIZE);
         for (let y = 0; y < SIZE; y++) {
             for (let x = 0; x < SIZE; x++) {
                 const h = heights[y * SIZE + x];
                 const hn = heights[((y + 1) & 255) * SIZE + ((x + 1) & 255)];
                 const l = 256 + (h - hn) * shadow;
-                this.colors[y * SIZE + x] = shade(palette[h], l < 40 ? 40 : l > 400 ? 400 : l);
+                colors[y * SIZE + x] = shade(palette[h], l < 40 ? 40 : l > 400 ? 400 : l);
             }
         }
+        // The far hills are drawn from the map's halvings, the near ones
+        // smoothly between its points.
+        this.heightMip = greyMipChain(heights, SIZE, SIZE);
+        this.colorMip = mipChain(colors, SIZE, SIZE);
     }
 
     /** A grey picture as heights, sampled onto the map's grid; null when it cannot be read. */
@@ -117,7 +121,7 @@ class VoxelEffect extends PixelApplet {
 
     renderPixels() {
         const SIZE = VOXEL_SIZE;
-        const {bw, bh, pixels, heights, colors, ybuf, depth} = this;
+        const {bw, bh, pixels, heights, heightMip, colorMip, ybuf, depth} = this;
         this.heading += 0.004;
         const dirX = Math.sin(this.heading);
         const dirY = -Math.cos(this.heading);
@@ -141,22 +145,29 @@ class VoxelEffect extends PixelApplet {
         const py = dirX;
         for (let z = 1; z < depth; z += 1 + z * 0.012) {
             // The row of map points at distance z, left to right on screen.
-            let lx = camX + dirX * z - px * z;
-            let ly = camY + dirY * z - py * z;
+            const lx = camX + dirX * z - px * z;
+            const ly = camY + dirY * z - py * z;
             const stepX = (px * 2 * z) / bw;
             const stepY = (py * 2 * z) / bw;
             const fog = d2i((z * 256) / depth);
+            // The map's points a pixel spans: across the row, or to the next row.
+            const lod = mipLod(d2i(Math.max((2 * z) / bw, 1 + z * 0.012) * 256));
+            // Map places in 1/65536 point, the start brought into the map.
+            const mx = d2i((lx - Math.floor(lx / SIZE) * SIZE) * 65536);
+            const my = d2i((ly - Math.floor(ly / SIZE) * SIZE) * 65536);
+            const sx = d2i(stepX * 65536);
+            const sy = d2i(stepY * 65536);
             for (let x = 0; x < bw; x++) {
-                const mi = (d2i(ly) & 255) * SIZE + (d2i(lx) & 255);
-                const top = d2i(((camH - heights[mi]) * scale) / z) + horizonLine;
+                const mu = (mx + x * sx) >> 8;
+                const mv = (my + x * sy) >> 8;
+                const hgt = greyMipWrap(heightMip, mu, mv, lod);
+                const top = d2i(((camH - hgt / 128.0) * scale) / z) + horizonLine;
                 if (top < ybuf[x]) {
-                    const c = mix(colors[mi], haze, fog);
+                    const c = mix(mipWrap(colorMip, mu, mv, lod), haze, fog);
                     const from = top < 0 ? 0 : top;
                     for (let y = from; y < ybuf[x]; y++) pixels[y * bw + x] = c;
                     ybuf[x] = from;
                 }
-                lx += stepX;
-                ly += stepY;
             }
         }
     }

@@ -220,6 +220,16 @@ class PixelApplet extends Applet {
         this.picH = 0;
         this.bufferCanvas = null;
         this.bufferImage = null;
+        // Outlines to smooth: per outline x0, y0, x1, y1 (1/256 pixel), the
+        // side the shape lies on (1: towards larger y, or x for steep
+        // outlines; 0: smaller) and its owner; then the blends they make.
+        this.edges = new Int32Array(7 * 64);
+        this.edgeCount = 0;
+        this.blendAt = new Int32Array(64);
+        this.blendColor = new Int32Array(64);
+        this.clothCover = null;
+        this.cubeTex = null;
+        this.cubeOwners = null;
     }
 
     /** Allocates the picture; w and h are clamped to at least 1. */
@@ -301,18 +311,146 @@ class PixelApplet extends Applet {
     }
 
     // ------------------------------------------------------------------
+    // Smooth outlines. Shapes are filled pixel by pixel (a pixel belongs to
+    // the shape its centre lies in); their outlines are noted on the way.
+    // Afterwards every pixel an outline passes through takes on the colour
+    // across the outline by the share of the pixel lying on that side, so
+    // edges show no stair steps. Positions are in 1/256 pixel, all steps
+    // integer.
+
+    /** Forgets the outlines noted so far. */
+    clearEdges() {
+        this.edgeCount = 0;
+    }
+
+    /**
+     * Notes the outline from (x0, y0) to (x1, y1) of a shape lying towards
+     * (xi, yi), whose pixels carry owner in the owners array given to
+     * smoothEdges. Pixel centres are at whole numbers.
+     */
+    addEdge(x0, y0, x1, y1, xi, yi, owner) {
+        const dx = x1 - x0;
+        const dy = y1 - y0;
+        if (!(Math.abs(x0) < 1e9 && Math.abs(y0) < 1e9 && Math.abs(dx) < 1e9 && Math.abs(dy) < 1e9)) return;
+        const cross = dx * (yi - y0) - dy * (xi - x0);
+        const steep = Math.abs(dy) > Math.abs(dx);
+        const side = (steep ? cross * dy < 0 : cross * dx > 0) ? 1 : 0;
+        // Only the part over the picture, with a pixel to spare.
+        let t0 = 0;
+        let t1 = 1;
+        for (let k = 0; k < 4; k++) {
+            const d = k === 0 ? -dx : k === 1 ? dx : k === 2 ? -dy : dy;
+            const q = k === 0 ? x0 + 1 : k === 1 ? this.bw - x0 : k === 2 ? y0 + 1 : this.bh - y0;
+            if (d === 0) {
+                if (q < 0) return;
+            } else if (d < 0) {
+                t0 = Math.max(t0, q / d);
+            } else {
+                t1 = Math.min(t1, q / d);
+            }
+        }
+        if (t0 > t1) return;
+        if (this.edges.length < (this.edgeCount + 1) * 7) {
+            const more = new Int32Array(this.edges.length * 2);
+            more.set(this.edges);
+            this.edges = more;
+        }
+        const edges = this.edges;
+        const e = this.edgeCount * 7;
+        edges[e] = d2i(Math.floor((t0 > 0 ? x0 + dx * t0 : x0) * 256));
+        edges[e + 1] = d2i(Math.floor((t0 > 0 ? y0 + dy * t0 : y0) * 256));
+        edges[e + 2] = d2i(Math.floor((t1 < 1 ? x0 + dx * t1 : x1) * 256));
+        edges[e + 3] = d2i(Math.floor((t1 < 1 ? y0 + dy * t1 : y1) * 256));
+        edges[e + 4] = side;
+        edges[e + 5] = owner;
+        edges[e + 6] = steep ? 1 : 0;
+        this.edgeCount++;
+    }
+
+    /**
+     * Blends the pixels the noted outlines pass through: where the pixel on
+     * the shape's side belongs to the outline's owner and the one across
+     * does not, the one the outline runs through takes on some of the other.
+     */
+    smoothEdges(owners) {
+        const {bw, bh, pixels, edges} = this;
+        let n = 0;
+        for (let k = 0; k < this.edgeCount; k++) {
+            const e = k * 7;
+            const steep = edges[e + 6] === 1;
+            // Walk along the major axis (a) and find the minor (b) position.
+            let a0 = edges[e + (steep ? 1 : 0)];
+            let b0 = edges[e + (steep ? 0 : 1)];
+            let a1 = edges[e + (steep ? 3 : 2)];
+            let b1 = edges[e + (steep ? 2 : 3)];
+            if (a1 < a0) {
+                [a0, a1] = [a1, a0];
+                [b0, b1] = [b1, b0];
+            }
+            const da = a1 - a0;
+            if (da === 0) continue;
+            const db = b1 - b0;
+            const side = edges[e + 4];
+            const owner = edges[e + 5];
+            const aMax = (steep ? bh : bw) - 1;
+            const bMax = (steep ? bw : bh) - 1;
+            const from = Math.max(0, (a0 + 255) >> 8);
+            const to = Math.min(aMax, a1 >> 8);
+            for (let a = from; a <= to; a++) {
+                // The outline's minor position here, in 1/65536 pixel.
+                const b = b0 * 256 + Math.trunc(((a * 256 - a0) * db * 256) / da);
+                const lo = b >> 16;
+                const frac = (b >> 8) & 255;
+                if (lo < 0 || lo >= bMax) continue;
+                const pLo = steep ? a * bw + lo : lo * bw + a;
+                const pHi = steep ? pLo + 1 : pLo + bw;
+                const inside = side === 1 ? pHi : pLo;
+                const out = side === 1 ? pLo : pHi;
+                if (owners[inside] !== owner || owners[out] === owner) continue;
+                // The pixel the outline runs through, and how much of it lies across.
+                const at = frac < 128 ? pLo : pHi;
+                const across = frac < 128 ? pHi : pLo;
+                const share = frac < 128 ? 128 - frac : frac - 128;
+                if (share === 0) continue;
+                if (n === this.blendAt.length) {
+                    const at2 = new Int32Array(n * 2);
+                    const col2 = new Int32Array(n * 2);
+                    at2.set(this.blendAt);
+                    col2.set(this.blendColor);
+                    this.blendAt = at2;
+                    this.blendColor = col2;
+                }
+                this.blendAt[n] = at;
+                this.blendColor[n] = mix(pixels[at], pixels[across], share);
+                n++;
+            }
+        }
+        for (let k = 0; k < n; k++) pixels[this.blendAt[k]] = this.blendColor[k];
+    }
+
+    // ------------------------------------------------------------------
     // Waving cloth, shared by the two flag effects
 
     /**
      * Draws a flag of CLOTH_W x CLOTH_H cell colours waving in the wind on
      * the back colour. The pole side (left) is held; the waves grow towards
-     * the free end. wind is the amplitude in pixels (0..20).
+     * the free end. wind is the amplitude in pixels (0..20). Each dot is a
+     * pixel-sized square placed to 1/256 pixel and spread over the pixels it
+     * covers by their shares, so the cloth waves smoothly without steps.
      */
     drawCloth(cells, wind, speed, curve, pattern, back) {
         const pixels = this.pixels;
         const bw = this.bw;
         const bh = this.bh;
         pixels.fill(back);
+        const n = bw * bh;
+        if (!this.clothCover || this.clothCover.length !== n) {
+            this.clothR = new Int32Array(n);
+            this.clothG = new Int32Array(n);
+            this.clothB = new Int32Array(n);
+            this.clothCover = new Int32Array(n);
+        }
+        const {clothR, clothG, clothB, clothCover} = this;
         const pat = CLOTH_PATTERNS[Math.max(0, Math.min(CLOTH_PATTERNS.length - 1, pattern))];
         const dots = pat[0];
         const odd = pat[1];
@@ -320,24 +458,77 @@ class PixelApplet extends Applet {
         const k = curve * 0.12;
         const ox = idiv(bw - CLOTH_W * 3, 2);
         const oy = idiv(bh - CLOTH_H * 3, 2);
+        // The pixels touched, to blend back onto the background.
+        let left = bw;
+        let top = bh;
+        let right = -1;
+        let bottom = -1;
         for (let j = 0; j < CLOTH_H; j++) {
             for (let i = 0; i < CLOTH_W; i++) {
                 const hold = i / CLOTH_W;
                 const a = t - i * k - j * k * 0.35;
                 const s = Math.sin(a);
-                const dx = jround(wind * 0.5 * hold * Math.sin(a * 0.7));
-                const dy = jround(wind * hold * s);
+                const dx = d2i(Math.floor(wind * 0.5 * hold * Math.sin(a * 0.7) * 256));
+                const dy = d2i(Math.floor(wind * hold * s * 256));
                 // Folds facing the light are brighter, the others darker.
                 const light = 256 + d2i(Math.cos(a) * (40 + wind * 5) * hold);
                 const c = shade(cells[j * CLOTH_W + i], light);
+                const cr = (c >> 16) & 255;
+                const cg = (c >> 8) & 255;
+                const cb = c & 255;
                 const p = ((i + j) & 1) === 0 ? dots : odd;
-                const x0 = ox + i * 3 + dx;
-                const y0 = oy + j * 3 + dy;
+                const x0 = ((ox + i * 3) << 8) + dx;
+                const y0 = ((oy + j * 3) << 8) + dy;
                 for (let d = 0; d < p.length; d += 2) {
-                    const x = x0 + p[d];
-                    const y = y0 + p[d + 1];
-                    if (x >= 0 && x < bw && y >= 0 && y < bh) pixels[y * bw + x] = c;
+                    const x = x0 + (p[d] << 8);
+                    const y = y0 + (p[d + 1] << 8);
+                    const fx = x & 255;
+                    const fy = y & 255;
+                    for (let q = 0; q < 4; q++) {
+                        const px = (x >> 8) + (q & 1);
+                        const py = (y >> 8) + (q >> 1);
+                        const w = (((q & 1) === 0 ? 256 - fx : fx) * ((q >> 1) === 0 ? 256 - fy : fy)) >> 8;
+                        if (w === 0 || px < 0 || px >= bw || py < 0 || py >= bh) continue;
+                        const at = py * bw + px;
+                        clothR[at] += cr * w;
+                        clothG[at] += cg * w;
+                        clothB[at] += cb * w;
+                        clothCover[at] += w;
+                        left = Math.min(left, px);
+                        right = Math.max(right, px);
+                        top = Math.min(top, py);
+                        bottom = Math.max(bottom, py);
+                    }
                 }
+            }
+        }
+        const br = (back >> 16) & 255;
+        const bg = (back >> 8) & 255;
+        const bb = back & 255;
+        for (let y = top; y <= bottom; y++) {
+            for (let x = left; x <= right; x++) {
+                const at = y * bw + x;
+                const cover = clothCover[at];
+                if (cover === 0) continue;
+                let r;
+                let g;
+                let b;
+                if (cover >= 256) {
+                    // Dots overlap: their mean.
+                    const half = cover >> 1;
+                    r = idiv(clothR[at] + half, cover);
+                    g = idiv(clothG[at] + half, cover);
+                    b = idiv(clothB[at] + half, cover);
+                } else {
+                    r = (clothR[at] + br * (256 - cover)) >> 8;
+                    g = (clothG[at] + bg * (256 - cover)) >> 8;
+                    b = (clothB[at] + bb * (256 - cover)) >> 8;
+                }
+                pixels[at] = (r << 16) | (g << 8) | b;
+                clothR[at] = 0;
+                clothG[at] = 0;
+                clothB[at] = 0;
+                clothCover[at] = 0;
             }
         }
     }
@@ -347,11 +538,12 @@ class PixelApplet extends Applet {
 
     /**
      * Fills a triangle of screen points (x, y) with depth z (> 0), mapping
-     * texture coordinates (u, v) with perspective correction. light scales
-     * the texture (256 = as is). When ids is given, id is written into it for
-     * every pixel drawn, so the caller can tell what lies under the mouse.
+     * texture coordinates (u, v) with perspective correction, filtered from
+     * the texture's mip chain. light scales the texture (256 = as is). id is
+     * written into owners (and into ids when given) for every pixel drawn,
+     * so the caller can tell what lies where.
      */
-    texturedTriangle(x, y, z, u, v, tex, tw, th, light, ids, id) {
+    texturedTriangle(x, y, z, u, v, mip, light, owners, ids, id) {
         let a = 0;
         let b = 1;
         let c = 2;
@@ -367,11 +559,22 @@ class PixelApplet extends Applet {
         const vz = [v[a] * iz[0], v[b] * iz[1], v[c] * iz[2]];
         const xs = [x[a], x[b], x[c]];
         const ys = [y[a], y[b], y[c]];
+        // How 1/z, u/z and v/z change from pixel to pixel across (x) and
+        // down (y): each pixel's footprint on the texture follows from them.
+        const ex1 = xs[1] - xs[0];
+        const ey1 = ys[1] - ys[0];
+        const ex2 = xs[2] - xs[0];
+        const ey2 = ys[2] - ys[0];
+        const det = ex1 * ey2 - ex2 * ey1;
+        if (Math.abs(det) < 1e-9) return;
+        const zx = ((iz[1] - iz[0]) * ey2 - (iz[2] - iz[0]) * ey1) / det;
+        const zy = ((iz[2] - iz[0]) * ex1 - (iz[1] - iz[0]) * ex2) / det;
+        const ux = ((uz[1] - uz[0]) * ey2 - (uz[2] - uz[0]) * ey1) / det;
+        const uy = ((uz[2] - uz[0]) * ex1 - (uz[1] - uz[0]) * ex2) / det;
+        const vx = ((vz[1] - vz[0]) * ey2 - (vz[2] - vz[0]) * ey1) / det;
+        const vy = ((vz[2] - vz[0]) * ex1 - (vz[1] - vz[0]) * ex2) / det;
         const y0 = Math.max(0, d2i(Math.ceil(ys[0])));
         const y2 = Math.min(bh - 1, d2i(Math.ceil(ys[2])) - 1);
-        const um = tw - 1;
-        const vm = th - 1;
-        const pow2 = (tw & um) === 0 && (th & vm) === 0;
         for (let py = y0; py <= y2; py++) {
             // Long edge a-c, and the short edge a-b or b-c.
             const tl = (py - ys[0]) / (ys[2] - ys[0]);
@@ -406,23 +609,38 @@ class PixelApplet extends Applet {
             let cv = vzl + dvz * off;
             const o = py * bw;
             for (let px = px0; px <= px1; px++) {
-                let tu = d2i(cu / cz);
-                let tv = d2i(cv / cz);
-                if (pow2) {
-                    tu &= um;
-                    tv &= vm;
-                } else {
-                    tu = tu < 0 ? 0 : tu > um ? um : tu;
-                    tv = tv < 0 ? 0 : tv > vm ? vm : tv;
-                }
-                const col = tex[tv * tw + tu];
+                const rz = 1 / cz;
+                const tu = cu * rz;
+                const tv = cv * rz;
+                const fx = Math.max(Math.abs(ux - tu * zx), Math.abs(vx - tv * zx));
+                const fy = Math.max(Math.abs(uy - tu * zy), Math.abs(vy - tv * zy));
+                const lod = mipLod(d2i(Math.max(fx, fy) * rz * 256));
+                const col = mipClamp(mip, d2i(tu * 256), d2i(tv * 256), lod);
                 pixels[o + px] = light === 256 ? col : shade(col, light);
+                owners[o + px] = id;
                 if (ids) ids[o + px] = id;
                 cz += diz;
                 cu += duz;
                 cv += dvz;
             }
         }
+    }
+
+    /** The face's texture at power-of-two sizes and its mip chain, made again for another texture. */
+    cubeFace(fi, tex, w, h) {
+        if (!this.cubeTex) {
+            this.cubeTex = [null, null, null, null, null, null];
+            this.cubeMip = [null, null, null, null, null, null];
+            this.cubeW = new Int32Array(6);
+            this.cubeH = new Int32Array(6);
+        }
+        if (this.cubeTex[fi] === tex) return;
+        const pw = pow2Ceil(w);
+        const ph = pow2Ceil(h);
+        this.cubeMip[fi] = mipChain(pw === w && ph === h ? tex : scalePixelsSmooth(tex, w, h, pw, ph), pw, ph);
+        this.cubeTex[fi] = tex;
+        this.cubeW[fi] = pw;
+        this.cubeH[fi] = ph;
     }
 
     /**
@@ -458,6 +676,13 @@ class PixelApplet extends Applet {
         const tz = [0, 0, 0];
         const tu = [0, 0, 0];
         const tv = [0, 0, 0];
+        // Which face each pixel shows (0: none), for smoothing the outlines.
+        if (!this.cubeOwners || this.cubeOwners.length !== this.bw * this.bh) {
+            this.cubeOwners = new Int32Array(this.bw * this.bh);
+        } else {
+            this.cubeOwners.fill(0);
+        }
+        this.clearEdges();
         for (let fi = 0; fi < 6; fi++) {
             const q = CUBE_FACES[fi];
             // Seen from behind: skip.
@@ -482,8 +707,9 @@ class PixelApplet extends Applet {
                 light = d2i(lmin + ((lmax - lmin) * dot * power) / 100.0);
                 light = Math.max(0, Math.min(511, light));
             }
-            const w = tw[fi];
-            const h = th[fi];
+            this.cubeFace(fi, tex[fi], tw[fi], th[fi]);
+            const w = this.cubeW[fi];
+            const h = this.cubeH[fi];
             const cu = [0, w - 0.001, w - 0.001, 0];
             const cv = [0, 0, h - 0.001, h - 0.001];
             for (let t = 0; t < 2; t++) {
@@ -495,8 +721,17 @@ class PixelApplet extends Applet {
                     tu[m] = cu[k[m]];
                     tv[m] = cv[k[m]];
                 }
-                this.texturedTriangle(tx, ty, tz, tu, tv, tex[fi], w, h, light, ids, fi + 1);
+                this.texturedTriangle(tx, ty, tz, tu, tv, this.cubeMip[fi], light, this.cubeOwners, ids, fi + 1);
+            }
+            // The face's outline, the face lying towards its middle.
+            const mx = (sx[q[0]] + sx[q[1]] + sx[q[2]] + sx[q[3]]) / 4;
+            const my = (sy[q[0]] + sy[q[1]] + sy[q[2]] + sy[q[3]]) / 4;
+            for (let j = 0; j < 4; j++) {
+                const from = q[j];
+                const to = q[(j + 1) % 4];
+                this.addEdge(sx[from], sy[from], sx[to], sy[to], mx, my, fi + 1);
             }
         }
+        this.smoothEdges(this.cubeOwners);
     }
 }
