@@ -1019,6 +1019,7 @@ public final class AppletHarness {
                 + "  AppletHarness bench DEFAULTS APPLETROOT [--frames N] [--warmup MS] [KEY...]"
                 + "  (demonstration pages)\n"
                 + "  AppletHarness runtime DEFAULTS APPLETROOT  (checks the shared runtime)\n"
+                + "  AppletHarness looks DEFAULTS APPLETROOT FIXTURES  (filtering and outlines)\n"
                 + "  AppletHarness shots DEFAULTS APPLETROOT KEY OUTDIR FRAMES EVERY [name=value...]\n"
                 + "  AppletHarness params DEFAULTS APPLETROOT [KEY...]  (parameters without effect)\n"
                 + "  AppletHarness shipped DEFAULTS APPLETROOT VELKJAVA [--keep DIR] [KEY...]\n"
@@ -1126,6 +1127,10 @@ public final class AppletHarness {
             }
             case "runtime":
                 rc = RuntimeChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)));
+                break;
+            case "looks":
+                rc = LooksChecks.run(readDefaults(Path.of(rest.get(0))), Path.of(rest.get(1)),
+                        Path.of(rest.get(2)));
                 break;
             default:
                 usage();

@@ -134,6 +134,9 @@ export const PARITY = {
             {name: 'zoom', params: {rotmode: 3, res: 2, zoommin: 80, zoommax: 0, zoomspd: 1}},
             {name: 'distort', params: {rotmode: 4, modix: 0, modiy: 8, distval: 255}},
             {name: 'zoomdistort', params: {rotmode: 5, modix: 8, modiy: 0, distval: 1, image: 'NO'}},
+            // Single-texel squares zoomed from four texels a pixel to four pixels a texel.
+            {name: 'checker', params: {rotmode: 3, image: 'checker.gif', zoommin: 0, zoommax: 80, zoomspd: 20},
+             files: ['checker.gif'], frames: [1, 20, 40, 60, 80, 100]},
         ],
     },
     WARP: {
@@ -253,6 +256,9 @@ export const PARITY = {
             {name: 'still', params: {pattern: 3, wind: 0, speed: 1, curve: 1, backR: 200}, frames: [3, 30]},
             {name: 'half-size', params: {res: 2, pattern: 6, wind: 12, curve: 2}, frames: [3, 30]},
             {name: 'no-picture', params: {flagload: 'NO', pattern: 5}, frames: [3, 30]},
+            // A picture larger than the cloth: each cell the mean of what it covers.
+            {name: 'large-picture', params: {flagload: 'sample1.jpg'}, files: [SHIPPED + 'bookflip/sample1.jpg'],
+             frames: [3, 30]},
         ],
     },
     TMAPCUBE: {
@@ -262,6 +268,14 @@ export const PARITY = {
             {name: 'background', params: {backimage: 'face2.jpg', clearback: 'YES', res: 2}, frames: [1, 30, 90]},
             {name: 'trails', params: {clearback: 'NO', backr: 90, backg: 10, backb: 0}, frames: [1, 30, 90]},
             {name: 'stand-in-faces', params: {image1: 'NO', image4: 'NO', res: 3}, frames: [1, 30, 90]},
+            // Faces of sizes other than powers of two, fitted to them.
+            {name: 'odd-pictures', params: {image1: 'sample1.jpg', image2: 'sample.gif', image3: 'sample1.jpg'},
+             files: [SHIPPED + 'bookflip/sample1.jpg', SHIPPED + 'flagload/sample.gif'], frames: [1, 30, 90]},
+            // Plain white faces on black: only the outline blends.
+            {name: 'white-faces', params: {image1: 'white.gif', image2: 'white.gif', image3: 'white.gif',
+                                           image4: 'white.gif', image5: 'white.gif', image6: 'white.gif',
+                                           lightsourced: 'NO', backr: 0, backg: 0, backb: 0},
+             files: ['white.gif'], frames: [1, 30, 90]},
             {
                 name: 'turned-by-hand',
                 mouse: [[4, 'entered', 160, 120], [5, 'pressed', 160, 120], [6, 'dragged', 175, 110],

@@ -188,6 +188,42 @@ test('on a high-density screen the canvas has device pixels and the applet\'s si
     await page.close();
 });
 
+test('a picture shown larger than its pixels is scaled smoothly on a page, and exactly in the test mode', async () => {
+    // FIRE draws 160 x 60 pixels into its 320 x 120 applet.
+    const url = firePage('scaled.html');
+    const shares = {};
+    for (const [mode, query] of [['page', ''], ['test', '?velkfx-frames=20']]) {
+        const page = await openPage(browser, url + query);
+        await started(page);
+        if (mode === 'page') await goesOn(page, 0, 'the page');
+        // Of the screen pixels whose picture pixel differs from the next one
+        // across or down, the share that shows the picture pixel unchanged.
+        shares[mode] = await page.evaluate(() => {
+            const h = window.velkfx.instances[0];
+            const b = h.bufferPixels();
+            const s = h.screenPixels();
+            let edges = 0;
+            let same = 0;
+            for (let y = 0; y < s.height; y++) {
+                for (let x = 0; x < s.width; x++) {
+                    const bx = Math.floor(x * b.width / s.width);
+                    const by = Math.floor(y * b.height / s.height);
+                    const p = b.pixels[by * b.width + bx];
+                    const across = b.pixels[by * b.width + Math.min(b.width - 1, bx + 1)];
+                    const down = b.pixels[Math.min(b.height - 1, by + 1) * b.width + bx];
+                    if (p === across && p === down) continue;
+                    edges++;
+                    if (s.pixels[y * s.width + x] === p) same++;
+                }
+            }
+            return edges > 1000 ? same / edges : null;
+        });
+        await page.close();
+    }
+    assert.equal(shares.test, 1, 'the test mode shows the picture pixel for pixel, as the applet does');
+    assert.ok(shares.page < 0.5, `on a page ${(shares.page * 100).toFixed(0)} % of the pixels at colour changes are unsmoothed`);
+});
+
 test('an applet element taken off the page stops its effect', async () => {
     const page = await openPage(browser, firePage('remove.html'));
     await started(page);
