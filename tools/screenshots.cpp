@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/app/info_box.h"
 #include "core/app/user_files.h"
 #include "core/app/wizard.h"
 #include "core/catalog/applet_catalog.h"
+#include "core/pages/info_box.h"
 #include "core/settings/settings_location.h"
 #include "gui/live_pane.h"
 #include "gui/page_view.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "core/pages/control_model.h"
+#include "core/controls/control_model.h"
 
 namespace velk {
 

@@ -15,8 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/app/info_box.h"
 #include "core/browser/browser_launcher.h"
+#include "core/pages/info_box.h"
 #include "core/settings/settings_store.h"
 #include "gui/browser_dialog.h"
 #include "gui/info_box.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/app/info_box.h"
 #include "core/app/wizard.h"
+#include "core/pages/info_box.h"
 #include "pages/page_fixture.h"
 
 namespace velk {

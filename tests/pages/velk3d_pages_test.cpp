@@ -1,6 +1,6 @@
 // The VELK3D page and the VELK3D script page on the shipped settings.
 
-#include "core/app/info_box.h"
+#include "core/pages/info_box.h"
 #include "pages/effect_page_support.h"
 
 namespace velk {

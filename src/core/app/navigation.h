@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/pages/page_kind.h"
+#include "core/catalog/page_kind.h"
 
 namespace velk {
 

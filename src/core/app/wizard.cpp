@@ -1,9 +1,9 @@
 #include "core/app/wizard.h"
 
-#include "core/app/info_box.h"
 #include "core/app/navigation.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/markup/preview_page.h"
+#include "core/pages/info_box.h"
 #include "core/publish/publishing.h"
 
 namespace velk {

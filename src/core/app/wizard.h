@@ -5,9 +5,9 @@
 
 #include "core/browser/browser_dialog.h"
 #include "core/browser/browser_launcher.h"
+#include "core/catalog/page_kind.h"
 #include "core/desktop/desktop.h"
 #include "core/pages/page_context.h"
-#include "core/pages/page_kind.h"
 #include "core/pages/parameter_page.h"
 #include "core/settings/settings_store.h"
 

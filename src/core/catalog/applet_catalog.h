@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/pages/page_kind.h"
+#include "core/catalog/page_kind.h"
 
 namespace velk {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/controls/control_model.h"
 #include "core/desktop/desktop.h"
-#include "core/pages/control_model.h"
 #include "core/settings/settings_store.h"
 
 // The editor of the ordered picture lists (cross-fade, book flip, mosaic and

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/pages/control_model.h"
+#include "core/catalog/page_kind.h"
+#include "core/controls/control_model.h"
 #include "core/pages/page_context.h"
-#include "core/pages/page_kind.h"
 
 namespace velk {
 

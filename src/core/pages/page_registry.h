@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/catalog/page_kind.h"
 #include "core/pages/page_behaviour.h"
-#include "core/pages/page_kind.h"
 #include "core/pages/page_table.h"
 
 namespace velk {

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/pages/control_model.h"
+#include "core/controls/control_model.h"
 
 // A page kind described as data: its controls with their keys and stored
 // forms, and the rules that the generic page engine (table_page.h) applies.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/controls/control_model.h"
 #include "core/desktop/desktop.h"
-#include "core/pages/control_model.h"
 #include "core/pages/page_context.h"
 
 namespace velk {

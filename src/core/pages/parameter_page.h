@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/pages/control_model.h"
+#include "core/catalog/page_kind.h"
+#include "core/controls/control_model.h"
 #include "core/pages/page_behaviour.h"
 #include "core/pages/page_context.h"
-#include "core/pages/page_kind.h"
 #include "core/pages/page_trial.h"
 
 namespace velk {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "core/app/info_box.h"
 #include "core/catalog/applet_catalog.h"
 #include "core/editors/texture_picker.h"
 #include "core/pages/image_list_pages.h"
+#include "core/pages/info_box.h"
 #include "core/pages/table_page.h"
 #include "core/settings/number_check.h"
 #include "core/text/numbers.h"

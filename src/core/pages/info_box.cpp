@@ -1,4 +1,4 @@
-#include "core/app/info_box.h"
+#include "core/pages/info_box.h"
 
 #include "core/catalog/applet_catalog.h"
 

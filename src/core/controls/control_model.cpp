@@ -1,4 +1,4 @@
-#include "core/pages/control_model.h"
+#include "core/controls/control_model.h"
 
 #include <stdexcept>
 

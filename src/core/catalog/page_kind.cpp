@@ -1,4 +1,4 @@
-#include "core/pages/page_kind.h"
+#include "core/catalog/page_kind.h"
 
 #include "core/catalog/applet_catalog.h"
 

@@ -1,0 +1,4 @@
+#include <QString>
+#include <string>
+
+#include "gui/page_view.h"
