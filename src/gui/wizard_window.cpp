@@ -35,7 +35,7 @@ constexpr int kClientWidth = 307, kClientHeight = 209, kPageHeight = 180;
 constexpr int kPaneWidth = 190;
 constexpr int kPaneLeastWidth = 360;
 
-struct ButtonSpec {
+struct ButtonRow {
     const char* label;
     int left;
     int width;
@@ -154,17 +154,17 @@ void WizardWindow::BuildMenu() {
 }
 
 void WizardWindow::BuildButtons(QWidget* bar, double dluX, double dluY) {
-    const ButtonSpec specs[] = {{"&Default values", 6, 53},
-                                {"Preview...", 61, 50},
-                                {"< &Previous", 139, 50},
-                                {"&Next >", 189, 50},
-                                {"E&xit", 250, 50}};
+    const ButtonRow buttons[] = {{"&Default values", 6, 53},
+                                 {"Preview...", 61, 50},
+                                 {"< &Previous", 139, 50},
+                                 {"&Next >", 189, 50},
+                                 {"E&xit", 250, 50}};
     QPushButton** targets[] = {&defaults_, &preview_, &previous_, &next_, &exit_};
-    for (size_t i = 0; i < std::size(specs); ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(specs[i].label), bar);
-        button->setGeometry(static_cast<int>(specs[i].left * dluX),
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(buttons[i].label), bar);
+        button->setGeometry(static_cast<int>(buttons[i].left * dluX),
                             static_cast<int>((188 - kPageHeight) * dluY),
-                            static_cast<int>(specs[i].width * dluX), static_cast<int>(14 * dluY));
+                            static_cast<int>(buttons[i].width * dluX), static_cast<int>(14 * dluY));
         *targets[i] = button;
     }
     defaults_->setToolTip(ToQt(kDefaultValuesTooltip));

@@ -17,7 +17,7 @@ constexpr std::string_view kEightTen[] = {"8", "10"};
 constexpr std::string_view kOneToNine[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::string_view kUnsorted[] = {"b", "10", "a", "2"};
 
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     Edit("text").Text("T1"),
     Edit("limited").Text("T2").Max(4),
     List("list", {}, kList).Item("L1", "10"),

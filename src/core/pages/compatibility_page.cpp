@@ -13,7 +13,7 @@ namespace velk {
 namespace {
 
 // clang-format off
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     Group("expert", "Expert mode parameter", {}, 0),
     Group("message", "Message", {}, 1),
     Group("overImageGroup", "Optional foreground image (OverImage)", {}, 2),
@@ -33,7 +33,7 @@ constexpr FieldSpec kFields[] = {
     Edit("xOffset", "X offset", "overImageGroup", 2).Text("OverImgX").Digits().Initial("0").Tip("Over image X offset"),
     Edit("yOffset", "Y offset", "overImageGroup", 2).Text("OverImgY").Digits().Initial("0").Tip("Over image Y offset"),
 };
-constexpr CheckSpec kChecks[] = {
+constexpr CheckRow kChecks[] = {
     Required("memDelay"), Required("priority"), Required("minSync"),
     // The box is enabled exactly while "Enable over image" is ticked.
     Required("overImageBox").If(When::Enabled),
@@ -81,8 +81,8 @@ class CompatibilityPage : public TablePage {
         Ctl("fixNetscape").enabled = IsOneOf(AppletKey(), kNetscapeFixApplets);
     }
 
-    void LoadCustom(const FieldSpec& fieldSpec, std::string_view section) override {
-        Control& box = Model().Get(Id(fieldSpec.name));
+    void LoadCustom(const FieldRow& field, std::string_view section) override {
+        Control& box = Model().Get(Id(field.name));
         if (IsOneOf(AppletKey(), kStatusPerImageApplets)) {
             box.enabled = false;
             box.text.clear();
@@ -91,9 +91,8 @@ class CompatibilityPage : public TablePage {
         }
     }
 
-    void SaveCustom(const FieldSpec& fieldSpec, std::string_view section) override {
-        Context().Settings().WriteSetting(section, "StatusMsg",
-                                          Model().Get(Id(fieldSpec.name)).text);
+    void SaveCustom(const FieldRow& field, std::string_view section) override {
+        Context().Settings().WriteSetting(section, "StatusMsg", Model().Get(Id(field.name)).text);
     }
 };
 

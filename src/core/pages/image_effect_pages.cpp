@@ -43,25 +43,25 @@ constexpr std::string_view kBackgroundSize =
     "Error ! The background image width and height must equal the applet size divided by resolution";
 
 // The picture box and its "Browse..." of the WATER, DEFORM, WARP and ROT pages.
-constexpr FieldSpec ImageBox(std::string_view key, int row) {
+constexpr FieldRow ImageBox(std::string_view key, int row) {
     return Edit("image", "Image", {}, row).Text(key).Max(kPathLength).Tip("Image to manipulate").Span(4);
 }
-constexpr FieldSpec ImageBrowse(int row) {
+constexpr FieldRow ImageBrowse(int row) {
     return Button("browse", "Browse...", {}, row).Tip("Search for image file");
 }
 // The same pair as the LAKE, LENS and BUMP pages label it.
-constexpr FieldSpec ImageFileBox(int row) {
+constexpr FieldRow ImageFileBox(int row) {
     return Edit("image", "Image file", {}, row).Text("ImageFile").Max(kPathLength).Tip("Filename of the picture to display").Span(4);
 }
-constexpr FieldSpec FileBrowse(int row) {
+constexpr FieldRow FileBrowse(int row) {
     return Button("browse", "Browse...", {}, row).Tip("Browse for file/path");
 }
-constexpr FieldSpec Resolution(int row) {
+constexpr FieldRow Resolution(int row) {
     return List("res", "Resolution", k1to8, {}, row).Flags(kSorted).Item("Res", "1").Tip("Resolution of applet/image");
 }
 
 // ---------------------------------------------------------------- WATER
-constexpr FieldSpec kWaterFields[] = {
+constexpr FieldRow kWaterFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("rain", "Rain", {}, 3).Span(2),
     Group("squareRain", "Square rain", {}, 3).Span(2),
@@ -89,7 +89,7 @@ constexpr FieldSpec kWaterFields[] = {
     Check("light", "Light", {}, 5).YesNo("Light").Tip("Enable/disable light shade effect"),
     TextscrollSwitch(6),
 };
-constexpr CheckSpec kWaterChecks[] = {
+constexpr CheckRow kWaterChecks[] = {
     // The rain boxes count also while "Autodesign" disables them.
     Required("rainSize"), Required("rainFactor"), Required("squareSize"), Required("squareFactor"),
     {.kind = CheckKind::Required, .field = "crossFactor", .message = "Cross factor can't be null"},
@@ -115,7 +115,7 @@ constexpr PageTable kWaterPage{.fields = kWaterFields, .checks = kWaterChecks,
                                .rescale = {"res", "width", "height"}};
 
 // ---------------------------------------------------------------- FLUID
-constexpr FieldSpec kFluidFields[] = {
+constexpr FieldRow kFluidFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("rain", "Rain", {}, 2).Span(2),
     Group("squareRain", "Square rain", {}, 2).Span(2),
@@ -132,7 +132,7 @@ constexpr FieldSpec kFluidFields[] = {
     List("fish", "Fish number", k0to2, {}, 1).Flags(kSorted).Item("NFish", "0").Tip("Fish number"),
     TextscrollSwitch(4),
 };
-constexpr CheckSpec kFluidChecks[] = {
+constexpr CheckRow kFluidChecks[] = {
     Required("rainSize"), Required("rainFactor"), Required("squareSize"), Required("squareFactor"),
 };
 constexpr EnableRule kFluidEnables[] = {
@@ -147,7 +147,7 @@ constexpr PageTable kFluidPage{.fields = kFluidFields, .checks = kFluidChecks,
                                .rescale = {"res", "width", "height"}};
 
 // ---------------------------------------------------------------- LAKE
-constexpr FieldSpec kLakeFields[] = {
+constexpr FieldRow kLakeFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("wind", "Wind", {}, 2).Span(4),
     ImageFileBox(0),
@@ -169,7 +169,7 @@ constexpr FieldSpec kLakeFields[] = {
     Spin("farWavingSpin", "farWaving", {}, 4),
     TextscrollSwitch(5),
 };
-constexpr CheckSpec kLakeChecks[] = {
+constexpr CheckRow kLakeChecks[] = {
     Required("image"),
     IntRange("varSpeed", 0, 200, "Error ! The wind variation speed range is 0...200"),
     IntRange("waveSpeed", 1, 200, "Error ! The wave speed range is 1...200"),
@@ -192,7 +192,7 @@ constexpr PageTable kLakePage{.fields = kLakeFields, .checks = kLakeChecks,
                               .rescale = {"res", "width", "height", true}};
 
 // ---------------------------------------------------------------- LENS
-constexpr FieldSpec kLensFields[] = {
+constexpr FieldRow kLensFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("distortion", {}, {}, 4).Span(4),
     ImageFileBox(0),
@@ -209,7 +209,7 @@ constexpr FieldSpec kLensFields[] = {
     List("diagonal", "Diagonal", k5to20, "distortion", 0).Item("DiagDist", "10").Tip("Diagonal distortion"),
     Edit("xy", "XY", "distortion", 0).Text("XYDist").Max(3).Tip("Nightmare distortion (-40 .. 40)"),
 };
-constexpr CheckSpec kLensChecks[] = {
+constexpr CheckRow kLensChecks[] = {
     Required("image"),
     Required("lensWidth"),
     CustomCheck("lensWidth"),  // at most half the smaller side
@@ -230,7 +230,7 @@ constexpr PageTable kLensPage{.fields = kLensFields, .checks = kLensChecks,
 constexpr std::string_view kBumpSizes =
     "Error ! The bump image and altenative bump image must be of the same size";
 
-constexpr FieldSpec kBumpFields[] = {
+constexpr FieldRow kBumpFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("alternative", {}, {}, 2).Span(6),
     Group("angle", "Angle", {}, 4).Span(2),
@@ -253,7 +253,7 @@ constexpr FieldSpec kBumpFields[] = {
     Edit("lightPower", "Power", "light", 0).Text("LPower").Digits().Max(3).Tip("Light power (1..100)"),
     TextscrollSwitch(5),
 };
-constexpr CheckSpec kBumpChecks[] = {
+constexpr CheckRow kBumpChecks[] = {
     Required("image"), Required("angleX"), Required("angleY"),
     IntRange("lightMin", 1, 511, kRange1to511),
     IntRange("lightMax", 1, 511, kRange1to511),
@@ -274,7 +274,7 @@ constexpr PageTable kBumpPage{.fields = kBumpFields, .checks = kBumpChecks,
                               .rescale = {"res", "width", "height"}};
 
 // ---------------------------------------------------------------- DEFORM
-constexpr FieldSpec kDeformFields[] = {
+constexpr FieldRow kDeformFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("distortion", "Distortion", {}, 2).Span(4),
     Group("waves", {}, {}, 3).Span(4),
@@ -294,7 +294,7 @@ constexpr FieldSpec kDeformFields[] = {
     TextscrollSwitch(4),
 };
 // Text that is no number counts as 0 here.
-constexpr CheckSpec kDeformChecks[] = {
+constexpr CheckRow kDeformChecks[] = {
     IntRangeLoose("value", 0, 500, "Error ! The distortion value range is 0...500"),
     IntRangeLoose("factor", 1, 100, "Error ! The distortion factor range is 1...100"),
     IntRangeLoose("speed", 1, 50, "Error ! The distortion speed range is 1...50"),
@@ -310,7 +310,7 @@ constexpr PageTable kDeformPage{.fields = kDeformFields, .checks = kDeformChecks
                                 .rescale = {"res", "width", "height"}};
 
 // ---------------------------------------------------------------- WARP
-constexpr FieldSpec kWarpFields[] = {
+constexpr FieldRow kWarpFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("spiral", "Spiral", {}, 2).Span(4),
     Group("breath", "Breath", {}, 3).Span(4),
@@ -330,7 +330,7 @@ constexpr FieldSpec kWarpFields[] = {
     Edit("max2", "Max", "breath", 0).Text("WMax2").Max(5).Tip("Breath parameter (-2000...2000)"),
     TextscrollSwitch(4),
 };
-constexpr CheckSpec kWarpChecks[] = {
+constexpr CheckRow kWarpChecks[] = {
     Required("image"),
     IntRange("start1", -2000, 2000, kRange2000),
     IntRange("add1", 0, 25, kRange0to25),
@@ -346,7 +346,7 @@ constexpr PageTable kWarpPage{.fields = kWarpFields, .checks = kWarpChecks,
                               .pickers = kWarpPickers};
 
 // ---------------------------------------------------------------- ROT
-constexpr FieldSpec kRotFields[] = {
+constexpr FieldRow kRotFields[] = {
     Group("size", "Size", {}, 2).Span(2),
     Group("zoom", "Zoom", {}, 5).Span(3),
     Group("distortion", "Distortion", {}, 4).Span(3),
@@ -372,7 +372,7 @@ constexpr FieldSpec kRotFields[] = {
     Edit("pause2", "Second", "pause", 0).Text("Auto2").Digits().Max(5).Tip("Pause between \"Zoom and rotate\" and \"Zoom and distortion\""),
     TextscrollSwitch(6),
 };
-constexpr CheckSpec kRotChecks[] = {
+constexpr CheckRow kRotChecks[] = {
     Required("image"),
     IntRange("zoomMin", 0, 80, kRange0to80).If(When::Enabled),
     IntRange("zoomMax", 0, 80, kRange0to80).If(When::Enabled),
@@ -420,7 +420,7 @@ class LensPage : public TablePage {
     LensPage() : TablePage(kLensPage) {}
 
   protected:
-    bool CustomCheck(const CheckSpec& check) override {
+    bool CustomCheck(const CheckRow& check) override {
         const long width = ParseLeadingInt(Ctl("width").text);
         const long height = ParseLeadingInt(Ctl("height").text);
         const long half = std::min(width, height) / 2;
@@ -437,7 +437,7 @@ class DeformPage : public TablePage {
     DeformPage() : TablePage(kDeformPage) {}
 
   protected:
-    bool CustomCheck(const CheckSpec& check) override {
+    bool CustomCheck(const CheckRow& check) override {
         const long offset = ParseLeadingInt(Ctl(check.field).text);
         if (offset >= 0 && offset <= ParseLeadingInt(Ctl("width").text))
             return true;

@@ -39,13 +39,13 @@ constexpr std::string_view kBackgroundSize =
 constexpr std::string_view kHoldTime = "\"Hold\" time for images between fades";
 constexpr std::string_view kSelectedImageTip = "Link associated to selected image";
 
-constexpr FieldSpec ListBox(std::string_view name, std::string_view parent, int row) {
+constexpr FieldRow ListBox(std::string_view name, std::string_view parent, int row) {
     return {.name = name, .kind = ControlKind::ListBox, .parent = parent, .row = row};
 }
-constexpr FieldSpec Resolution(std::string_view parent, int row) {
+constexpr FieldRow Resolution(std::string_view parent, int row) {
     return List("res", "Resolution", k1to8, parent, row).Flags(kSorted).Item("Res", "1").Tip("Resolution of applet/image");
 }
-constexpr FieldSpec BackgroundColour(std::string_view parent, int row) {
+constexpr FieldRow BackgroundColour(std::string_view parent, int row) {
     return ColourButton("backColour", "Background color...", parent, row).ColourKeys("BackColorR", "BackColorG", "BackColorB").Tip("Change background color");
 }
 
@@ -66,13 +66,13 @@ constexpr std::array kListControls{
 
 // The fields before the list, the list's controls, the fields after it.
 template <size_t Before, size_t After>
-constexpr auto WithList(const std::array<FieldSpec, Before>& before,
-                        const std::array<FieldSpec, After>& after) {
-    std::array<FieldSpec, Before + kListControls.size() + After> all{};
+constexpr auto WithList(const std::array<FieldRow, Before>& before,
+                        const std::array<FieldRow, After>& after) {
+    std::array<FieldRow, Before + kListControls.size() + After> all{};
     size_t n = 0;
-    for (const FieldSpec& f : before) all[n++] = f;
-    for (const FieldSpec& f : kListControls) all[n++] = f;
-    for (const FieldSpec& f : after) all[n++] = f;
+    for (const FieldRow& f : before) all[n++] = f;
+    for (const FieldRow& f : kListControls) all[n++] = f;
+    for (const FieldRow& f : after) all[n++] = f;
     return all;
 }
 
@@ -89,7 +89,7 @@ constexpr auto kCfadeFields = WithList(std::array{
     Edit("frameSpeed", "Frame speed", "options", 3).Text("FrameSpeed").Digits().Max(3).Tip("Speed of fade between images (1..128)"),
     Edit("pause", "Pause (ms)", "options", 4).Text("Pause").Max(6).Tip(kHoldTime),
 });
-constexpr CheckSpec kCfadeChecks[] = {
+constexpr CheckRow kCfadeChecks[] = {
     CustomCheck("add", kAtLeastTwoPicturesMessage),
     IntRangeLoose("frameSpeed", 1, 255, kSpeedRange),
     Required("pause"),
@@ -114,7 +114,7 @@ constexpr auto kBookflipFields = WithList(std::array{
     List("shading", "Shading", k0to4, "options", 6).Item("Shading", "0").Tip("Shading (0 .. 4)"),
     BackgroundColour("options", 7),
 });
-constexpr CheckSpec kBookflipChecks[] = {
+constexpr CheckRow kBookflipChecks[] = {
     CustomCheck("add", kAtLeastTwoPicturesMessage),
     IntRangeLoose("frameSpeed", 1, 255, kSpeedRange),
     Required("pause"),
@@ -146,7 +146,7 @@ constexpr auto kMosaicFields = WithList(std::array{
     Edit("backImagePath", {}, {}, 1).Flags(kDisabled).Max(kPathLength).Tip("Background image path").Span(3),
     Button("backBrowse", "Browse...", {}, 1).Flags(kDisabled).Tip("Browse for background image"),
 });
-constexpr CheckSpec kMosaicChecks[] = {
+constexpr CheckRow kMosaicChecks[] = {
     CustomCheck("add", kAtLeastTwoPicturesMessage),
     Required("pause"),
     CustomCheck("tilesWidth", "Error ! The minimum value is 1 and maximum value must be image width/3"),
@@ -186,7 +186,7 @@ constexpr auto kCubemenuFields = WithList(std::array{
     Button("backBrowse", "Background image...", {}, 1).Tip("Browse for background image"),
     TextscrollSwitch(2),
 });
-constexpr CheckSpec kCubemenuChecks[] = {
+constexpr CheckRow kCubemenuChecks[] = {
     CustomCheck("add", kSixFacesMessage),
     Required("rotX"), Required("rotY"), Required("rotZ"),
 };
@@ -198,7 +198,7 @@ constexpr PageTable kCubemenuPage{.fields = kCubemenuFields, .checks = kCubemenu
                                   .pickers = kCubemenuPickers};
 
 // ---------------------------------------------------------------- BLUR
-constexpr FieldSpec kBlurFields[] = {
+constexpr FieldRow kBlurFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("replay", "Replay mode", {}, 3).Span(2),
     Group("ping", "Ping", {}, 4),
@@ -221,7 +221,7 @@ constexpr FieldSpec kBlurFields[] = {
     Button("pongBrowse", "Br&owse...", "pong", 1).Tip("Browse for file"),
 };
 // The pauses count also while "Cyclic" has them disabled.
-constexpr CheckSpec kBlurChecks[] = {
+constexpr CheckRow kBlurChecks[] = {
     Required("frames"), Required("speed"), Required("numFrames"),
     Required("pongPause"), Required("pingPause"),
 };
@@ -259,11 +259,11 @@ class ImageListPage : public TablePage {
                                                   .flip = Id("flip")});
         editor_->ShowSelectedImage(Model());
     }
-    void LoadCustom(const FieldSpec&, std::string_view section) override {
+    void LoadCustom(const FieldRow&, std::string_view section) override {
         editor_->Load(Model(), Context().Settings(), section);
     }
     void OnLoaded() override { editor_->ShowSelectedImage(Model()); }
-    void SaveCustom(const FieldSpec&, std::string_view section) override {
+    void SaveCustom(const FieldRow&, std::string_view section) override {
         editor_->Save(Model(), Context().Settings(), section);
     }
     void OnChanged(ControlId id) override {
@@ -289,7 +289,7 @@ class ImageListPage : public TablePage {
             editor_->RemoveImage(Model());
         }
     }
-    bool CustomCheck(const CheckSpec& check) override {
+    bool CustomCheck(const CheckRow& check) override {
         if (check.field != "add")
             return true;
         const int needed = style_.cubeFaces ? kCubeFaces : 2;
@@ -372,7 +372,7 @@ class MosaicPage : public ImageListPage {
         ImageListPage::OnFocusLost(id);
     }
     void AfterSizeFromPictures() override { UpdateMosaicSize(); }
-    bool CustomCheck(const CheckSpec& check) override {
+    bool CustomCheck(const CheckRow& check) override {
         const bool wide = check.field == "tilesWidth";
         if (!wide && check.field != "tilesHeight")
             return ImageListPage::CustomCheck(check);

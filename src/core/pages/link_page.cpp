@@ -28,7 +28,7 @@ constexpr ModeDescription kModeDescriptions[] = {
     {"_top",     "Load into the top body of the window"},
 };
 
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     Check("enableLink", "Enable link", {}, 0).Optional("RegLink", "linkBox").Tip("Enable/disable link"),
     Edit("linkBox", {}, {}, 1).Flags(kDisabled).Tip("URL where link the user when applet is clicked"),
     Check("newFrame", "Open link in new frame", {}, 2).Stored(Store::Custom).Tip("Enable/disable open link in new frame"),
@@ -36,7 +36,7 @@ constexpr FieldSpec kFields[] = {
     Label("description", {}, {}, 3).Span(2),
     Edit("frame", "Frame", {}, 4).Tip("Custom frame name"),
 };
-constexpr CheckSpec kChecks[] = {
+constexpr CheckRow kChecks[] = {
     Required("linkBox").If(When::Enabled),
     Required("frame").If(When::Enabled),
 };
@@ -58,11 +58,11 @@ class LinkPage : public TablePage {
   protected:
     void EntrySetup() override { Ctl("enableLink").enabled = !IsOneOf(kLinkSwitchOffApplets); }
 
-    bool SkipLoad(const FieldSpec& fieldSpec) const override {
-        return fieldSpec.name == "enableLink" && IsOneOf(kLinkPerImageApplets);
+    bool SkipLoad(const FieldRow& field) const override {
+        return field.name == "enableLink" && IsOneOf(kLinkPerImageApplets);
     }
 
-    void LoadCustom(const FieldSpec&, std::string_view section) override {
+    void LoadCustom(const FieldRow&, std::string_view section) override {
         const SettingsStore& settings = Context().Settings();
         Control& newFrame = Ctl("newFrame");
         Control& frame = Ctl("frame");
@@ -80,7 +80,7 @@ class LinkPage : public TablePage {
         }
     }
 
-    void SaveCustom(const FieldSpec&, std::string_view section) override {
+    void SaveCustom(const FieldRow&, std::string_view section) override {
         SettingsStore& settings = Context().Settings();
         if (!Ctl("newFrame").checked) {
             settings.WriteSetting(section, "RegNewFrame", "NO");

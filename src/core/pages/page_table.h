@@ -46,7 +46,7 @@ inline constexpr std::string_view kFirstItem = "\x01first";
 
 using Items = std::span<const std::string_view>;
 
-struct FieldSpec {
+struct FieldRow {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
     std::string_view caption{};
@@ -68,115 +68,115 @@ struct FieldSpec {
     FieldRole role = FieldRole::None;
     std::string_view text{};  // starting text (edit boxes), program image name (pictures)
 
-    constexpr FieldSpec Text(std::string_view k) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Text(std::string_view k) const {
+        FieldRow s = *this;
         s.store = Store::Text;
         s.key = k;
         return s;
     }
-    constexpr FieldSpec Item(std::string_view k, std::string_view fb) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Item(std::string_view k, std::string_view fb) const {
+        FieldRow s = *this;
         s.store = (flags & kEditable) ? Store::TypedItem : Store::Item;
         s.key = k;
         s.fallback = fb;
         return s;
     }
-    constexpr FieldSpec YesNo(std::string_view k) const { return Forms(k, "YES", "NO"); }
-    constexpr FieldSpec Forms(std::string_view k, std::string_view on, std::string_view off) const {
-        FieldSpec s = *this;
+    constexpr FieldRow YesNo(std::string_view k) const { return Forms(k, "YES", "NO"); }
+    constexpr FieldRow Forms(std::string_view k, std::string_view on, std::string_view off) const {
+        FieldRow s = *this;
         s.store = Store::Check;
         s.key = k;
         s.onForm = on;
         s.offForm = off;
         return s;
     }
-    constexpr FieldSpec Pair(std::string_view k, std::string_view first, std::string_view second,
-                             std::string_view secondRadio) const {
-        FieldSpec s = Forms(k, first, second);
+    constexpr FieldRow Pair(std::string_view k, std::string_view first, std::string_view second,
+                            std::string_view secondRadio) const {
+        FieldRow s = Forms(k, first, second);
         s.store = Store::RadioPair;
         s.partner = secondRadio;
         return s;
     }
-    constexpr FieldSpec ColourKeys(std::string_view red, std::string_view green,
-                                   std::string_view blue) const {
-        FieldSpec s = *this;
+    constexpr FieldRow ColourKeys(std::string_view red, std::string_view green,
+                                  std::string_view blue) const {
+        FieldRow s = *this;
         s.store = Store::Colour;
         s.key = red;
         s.keyGreen = green;
         s.keyBlue = blue;
         return s;
     }
-    constexpr FieldSpec Optional(std::string_view k, std::string_view editBox) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Optional(std::string_view k, std::string_view editBox) const {
+        FieldRow s = *this;
         s.store = Store::OptionalText;
         s.key = k;
         s.partner = editBox;
         return s;
     }
-    constexpr FieldSpec Stored(Store st) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Stored(Store st) const {
+        FieldRow s = *this;
         s.store = st;
         return s;
     }
-    constexpr FieldSpec Tip(std::string_view t) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Tip(std::string_view t) const {
+        FieldRow s = *this;
         s.tooltip = t;
         return s;
     }
-    constexpr FieldSpec Max(int n) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Max(int n) const {
+        FieldRow s = *this;
         s.maxLength = n;
         return s;
     }
-    constexpr FieldSpec Flags(unsigned f) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Flags(unsigned f) const {
+        FieldRow s = *this;
         s.flags |= f;
         return s;
     }
-    constexpr FieldSpec Digits() const { return Flags(kDigitsOnly); }
-    constexpr FieldSpec Role(FieldRole r) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Digits() const { return Flags(kDigitsOnly); }
+    constexpr FieldRow Role(FieldRole r) const {
+        FieldRow s = *this;
         s.role = r;
         return s;
     }
-    constexpr FieldSpec Initial(std::string_view t) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Initial(std::string_view t) const {
+        FieldRow s = *this;
         s.text = t;
         return s;
     }
-    constexpr FieldSpec Span(int n) const {
-        FieldSpec s = *this;
+    constexpr FieldRow Span(int n) const {
+        FieldRow s = *this;
         s.span = n;
         return s;
     }
 };
 
 // Layout helpers: name, caption, the parent group's name, row.
-constexpr FieldSpec Group(std::string_view name, std::string_view caption = {},
-                          std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Group(std::string_view name, std::string_view caption = {},
+                         std::string_view parent = {}, int row = 0) {
     return {
         .name = name, .kind = ControlKind::Group, .caption = caption, .parent = parent, .row = row};
 }
-constexpr FieldSpec Label(std::string_view name, std::string_view caption = {},
-                          std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Label(std::string_view name, std::string_view caption = {},
+                         std::string_view parent = {}, int row = 0) {
     return {
         .name = name, .kind = ControlKind::Label, .caption = caption, .parent = parent, .row = row};
 }
-constexpr FieldSpec Edit(std::string_view name, std::string_view caption = {},
-                         std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Edit(std::string_view name, std::string_view caption = {},
+                        std::string_view parent = {}, int row = 0) {
     return {
         .name = name, .kind = ControlKind::Edit, .caption = caption, .parent = parent, .row = row};
 }
-constexpr FieldSpec MultiLine(std::string_view name, std::string_view caption = {},
-                              std::string_view parent = {}, int row = 0) {
+constexpr FieldRow MultiLine(std::string_view name, std::string_view caption = {},
+                             std::string_view parent = {}, int row = 0) {
     return {.name = name,
             .kind = ControlKind::MultiLineEdit,
             .caption = caption,
             .parent = parent,
             .row = row};
 }
-constexpr FieldSpec List(std::string_view name, std::string_view caption, Items items,
-                         std::string_view parent = {}, int row = 0) {
+constexpr FieldRow List(std::string_view name, std::string_view caption, Items items,
+                        std::string_view parent = {}, int row = 0) {
     return {.name = name,
             .kind = ControlKind::DropDown,
             .caption = caption,
@@ -184,29 +184,29 @@ constexpr FieldSpec List(std::string_view name, std::string_view caption, Items 
             .row = row,
             .items = items};
 }
-constexpr FieldSpec Check(std::string_view name, std::string_view caption = {},
-                          std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Check(std::string_view name, std::string_view caption = {},
+                         std::string_view parent = {}, int row = 0) {
     return {.name = name,
             .kind = ControlKind::CheckBox,
             .caption = caption,
             .parent = parent,
             .row = row};
 }
-constexpr FieldSpec Radio(std::string_view name, std::string_view caption = {},
-                          std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Radio(std::string_view name, std::string_view caption = {},
+                         std::string_view parent = {}, int row = 0) {
     return {
         .name = name, .kind = ControlKind::Radio, .caption = caption, .parent = parent, .row = row};
 }
-constexpr FieldSpec Button(std::string_view name, std::string_view caption = {},
-                           std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Button(std::string_view name, std::string_view caption = {},
+                          std::string_view parent = {}, int row = 0) {
     return {.name = name,
             .kind = ControlKind::Button,
             .caption = caption,
             .parent = parent,
             .row = row};
 }
-constexpr FieldSpec ColourButton(std::string_view name, std::string_view caption = {},
-                                 std::string_view parent = {}, int row = 0) {
+constexpr FieldRow ColourButton(std::string_view name, std::string_view caption = {},
+                                std::string_view parent = {}, int row = 0) {
     return {.name = name,
             .kind = ControlKind::ColourButton,
             .caption = caption,
@@ -214,15 +214,15 @@ constexpr FieldSpec ColourButton(std::string_view name, std::string_view caption
             .row = row};
 }
 // Up/down arrows working on buddy; they sit right after it in its row.
-constexpr FieldSpec Spin(std::string_view name, std::string_view buddy,
-                         std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Spin(std::string_view name, std::string_view buddy, std::string_view parent = {},
+                        int row = 0) {
     return {.name = name,
             .kind = ControlKind::SpinButtons,
             .parent = parent,
             .row = row,
             .partner = buddy};
 }
-constexpr FieldSpec Sample(std::string_view name, std::string_view parent = {}, int row = 0) {
+constexpr FieldRow Sample(std::string_view name, std::string_view parent = {}, int row = 0) {
     return {.name = name, .kind = ControlKind::Sample, .parent = parent, .row = row};
 }
 
@@ -230,7 +230,7 @@ constexpr FieldSpec Sample(std::string_view name, std::string_view parent = {}, 
 inline constexpr int kPathLength = 260;
 
 // The "Size" group's boxes of the applet pages.
-constexpr FieldSpec WidthBox(std::string_view parent, int row, int maxLength) {
+constexpr FieldRow WidthBox(std::string_view parent, int row, int maxLength) {
     return Edit("width", "Width", parent, row)
         .Text("Width")
         .Tip("Applet's x size ")
@@ -238,7 +238,7 @@ constexpr FieldSpec WidthBox(std::string_view parent, int row, int maxLength) {
         .Digits()
         .Role(FieldRole::Width);
 }
-constexpr FieldSpec HeightBox(std::string_view parent, int row, int maxLength) {
+constexpr FieldRow HeightBox(std::string_view parent, int row, int maxLength) {
     return Edit("height", "Height", parent, row)
         .Text("Height")
         .Tip("Applet's y size ")
@@ -247,10 +247,10 @@ constexpr FieldSpec HeightBox(std::string_view parent, int row, int maxLength) {
         .Role(FieldRole::Height);
 }
 // "Enable textscroll" of the applets that have a scroll text.
-constexpr FieldSpec TextscrollSwitch(int row) {
-    FieldSpec s = Check("textscroll", "Enable textscroll", {}, row)
-                      .Tip("Enable/disable scroll text of the applet")
-                      .Stored(Store::Textscroll);
+constexpr FieldRow TextscrollSwitch(int row) {
+    FieldRow s = Check("textscroll", "Enable textscroll", {}, row)
+                     .Tip("Enable/disable scroll text of the applet")
+                     .Stored(Store::Textscroll);
     s.key = "Textscroll";
     return s;
 }
@@ -274,7 +274,7 @@ enum class When { Always, Enabled, NotEmpty };
 inline constexpr std::string_view kEmptyFieldMessage = "\"Error ! Field can't be null\"";
 inline constexpr std::string_view kInvalidValueMessage = "Error ! Invalid value";
 
-struct CheckSpec {
+struct CheckRow {
     CheckKind kind = CheckKind::Required;
     std::string_view field{};
     std::string_view message{};  // empty: the kind's usual message
@@ -283,45 +283,45 @@ struct CheckSpec {
     std::string_view other{};
     When when = When::Always;
 
-    constexpr CheckSpec If(When w) const {
-        CheckSpec c = *this;
+    constexpr CheckRow If(When w) const {
+        CheckRow c = *this;
         c.when = w;
         return c;
     }
 };
 
-constexpr CheckSpec Required(std::string_view field) {
+constexpr CheckRow Required(std::string_view field) {
     return {.kind = CheckKind::Required, .field = field};
 }
-constexpr CheckSpec IntRange(std::string_view field, long min, long max, std::string_view message) {
+constexpr CheckRow IntRange(std::string_view field, long min, long max, std::string_view message) {
     return {
         .kind = CheckKind::IntRange, .field = field, .message = message, .min = min, .max = max};
 }
-constexpr CheckSpec IntRangeLoose(std::string_view field, long min, long max,
-                                  std::string_view message) {
+constexpr CheckRow IntRangeLoose(std::string_view field, long min, long max,
+                                 std::string_view message) {
     return {.kind = CheckKind::IntRangeLoose,
             .field = field,
             .message = message,
             .min = min,
             .max = max};
 }
-constexpr CheckSpec Integer(std::string_view field) {
+constexpr CheckRow Integer(std::string_view field) {
     return {.kind = CheckKind::Integer, .field = field};
 }
-constexpr CheckSpec Decimal(std::string_view field) {
+constexpr CheckRow Decimal(std::string_view field) {
     return {.kind = CheckKind::Decimal, .field = field};
 }
-constexpr CheckSpec DecimalZero0(std::string_view field) {
+constexpr CheckRow DecimalZero0(std::string_view field) {
     return {.kind = CheckKind::DecimalZero0, .field = field};
 }
-constexpr CheckSpec NotLess(std::string_view field, std::string_view other,
-                            std::string_view message) {
+constexpr CheckRow NotLess(std::string_view field, std::string_view other,
+                           std::string_view message) {
     return {.kind = CheckKind::NotLess, .field = field, .message = message, .other = other};
 }
-constexpr CheckSpec Less(std::string_view field, std::string_view other, std::string_view message) {
+constexpr CheckRow Less(std::string_view field, std::string_view other, std::string_view message) {
     return {.kind = CheckKind::Less, .field = field, .message = message, .other = other};
 }
-constexpr CheckSpec CustomCheck(std::string_view field, std::string_view message = {}) {
+constexpr CheckRow CustomCheck(std::string_view field, std::string_view message = {}) {
     return {.kind = CheckKind::Custom, .field = field, .message = message};
 }
 
@@ -411,8 +411,8 @@ enum class SectionKind {
 };
 
 struct PageTable {
-    std::span<const FieldSpec> fields{};
-    std::span<const CheckSpec> checks{};
+    std::span<const FieldRow> fields{};
+    std::span<const CheckRow> checks{};
     std::span<const EnableRule> enables{};
     std::span<const SpinRule> spins{};
     std::span<const PresetValue> presets{};

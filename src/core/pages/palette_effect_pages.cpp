@@ -38,7 +38,7 @@ constexpr std::string_view kRange3to256 = "Error ! The parameter range is 3...25
 constexpr std::string_view kRange0to255 = "Error ! The parameter range is 0...255";
 
 // ---------------------------------------------------------------- FIRE
-constexpr FieldSpec kFireFields[] = {
+constexpr FieldRow kFireFields[] = {
     Group("fireSize", "Fire size", {}, 0).Span(2),
     Group("size", "Size", {}, 0).Span(2),
     Group("fireCut", "Fire cut", {}, 2).Span(2),
@@ -65,7 +65,7 @@ constexpr FieldSpec kFireFields[] = {
     List("palB", "Blue", k0to8, "palette", 0).Flags(kSorted).Item("PalB", "1").Tip("Blue intensity"),
     TextscrollSwitch(3),
 };
-constexpr CheckSpec kFireChecks[] = {
+constexpr CheckRow kFireChecks[] = {
     IntRange("defLight", 0, 127, kRange0to127),
     IntRange("cutStart", 1, 127, kRange1to127),
     IntRange("cutValue", 1, 127, kRange1to127),
@@ -84,7 +84,7 @@ constexpr PageTable kFirePage{.fields = kFireFields, .checks = kFireChecks,
                               .spins = kFireSpins, .products = kFireProducts};
 
 // ---------------------------------------------------------------- PLASMA
-constexpr FieldSpec kPlasmaFields[] = {
+constexpr FieldRow kPlasmaFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("palette", "Palette", {}, 2).Span(4),
     Group("red", "RED", "palette", 0),
@@ -108,7 +108,7 @@ constexpr FieldSpec kPlasmaFields[] = {
     List("speed", "Speed", k1to8, {}, 0).Item("Speed", "1"),
     TextscrollSwitch(3),
 };
-constexpr CheckSpec kPlasmaChecks[] = {
+constexpr CheckRow kPlasmaChecks[] = {
     IntRange("gen1", 8, 2000, kRange8to2000),
     IntRange("gen2", 3, 256, kRange3to256),
     IntRange("gen3", 3, 256, kRange3to256),
@@ -122,7 +122,7 @@ constexpr CheckSpec kPlasmaChecks[] = {
 constexpr PageTable kPlasmaPage{.fields = kPlasmaFields, .checks = kPlasmaChecks};
 
 // ---------------------------------------------------------------- BLOBS
-constexpr FieldSpec kBlobsFields[] = {
+constexpr FieldRow kBlobsFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("blobs", "Blobs", {}, 0),
     Group("intensity", "Intensity", {}, 1).Span(3),
@@ -141,11 +141,11 @@ constexpr FieldSpec kBlobsFields[] = {
     Check("negColor", "Negative color", {}, 3).YesNo("Negcolor").Tip("Display negative color"),
     TextscrollSwitch(4),
 };
-constexpr CheckSpec kBlobsChecks[] = {Required("i"), Required("j"), Required("k")};
+constexpr CheckRow kBlobsChecks[] = {Required("i"), Required("j"), Required("k")};
 constexpr PageTable kBlobsPage{.fields = kBlobsFields, .checks = kBlobsChecks};
 
 // ---------------------------------------------------------------- LIFE2D
-constexpr FieldSpec kLife2dFields[] = {
+constexpr FieldRow kLife2dFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     WidthBox("size", 0, 4),
     HeightBox("size", 0, 4),
@@ -158,7 +158,7 @@ constexpr FieldSpec kLife2dFields[] = {
 constexpr PageTable kLife2dPage{.fields = kLife2dFields};
 
 // ---------------------------------------------------------------- MANDEL
-constexpr FieldSpec kMandelFields[] = {
+constexpr FieldRow kMandelFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("start", "Start", {}, 1).Span(2),
     Group("x", "X", {}, 2).Span(2),
@@ -174,14 +174,14 @@ constexpr FieldSpec kMandelFields[] = {
     Edit("yMin", "Min", "y", 0).Text("YMin").Max(10).Tip("Y zoom min (suggested: 60)"),
     Edit("yMax", "Max", "y", 0).Text("YMax").Max(10).Tip("Y zoom max (suggested: -120)"),
 };
-constexpr CheckSpec kMandelChecks[] = {
+constexpr CheckRow kMandelChecks[] = {
     Required("xStart"), Required("yStart"),
     Integer("xMin"), Integer("xMax"), Integer("yMin"), Integer("yMax"),
 };
 constexpr PageTable kMandelPage{.fields = kMandelFields, .checks = kMandelChecks};
 
 // ---------------------------------------------------------------- IFSFRACT
-constexpr FieldSpec kIfsfractFields[] = {
+constexpr FieldRow kIfsfractFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     WidthBox("size", 0, 0),
     HeightBox("size", 0, 0),
@@ -206,7 +206,7 @@ constexpr FieldSpec kIfsfractFields[] = {
     Button("backImageButton", "Background image...", {}, 5).Flags(kDisabled).Tip("Browse for background image"),
     TextscrollSwitch(6),
 };
-constexpr CheckSpec kIfsfractChecks[] = {
+constexpr CheckRow kIfsfractChecks[] = {
     Required("dim"), Required("branch"), Required("morph"),
     Integer("rotSpeed"), Integer("rotSpeed2"),
     Required("decline"), DecimalZero0("decline"),
@@ -226,7 +226,7 @@ constexpr PageTable kIfsfractPage{.fields = kIfsfractFields, .checks = kIfsfract
                                   .enables = kIfsfractEnables, .pickers = kIfsfractPickers};
 
 // ---------------------------------------------------------------- GALAXY
-constexpr FieldSpec kGalaxyFields[] = {
+constexpr FieldRow kGalaxyFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("persistence", "Persist", {}, 2).Span(3),
     WidthBox("size", 0, 4),
@@ -241,13 +241,13 @@ constexpr FieldSpec kGalaxyFields[] = {
     Edit("dinMax", "Din. max", "persistence", 1).Text("DinPersistMax").Digits().Max(3).Tip("Max. persistence (1 .. 127)"),
     TextscrollSwitch(3),
 };
-constexpr CheckSpec kGalaxyChecks[] = {Decimal("dinamic").If(When::NotEmpty)};
+constexpr CheckRow kGalaxyChecks[] = {Decimal("dinamic").If(When::NotEmpty)};
 constexpr EnableRule kGalaxyEnables[] = {{"random", EnableWhen::Unchecked, "script"}};
 constexpr PageTable kGalaxyPage{.fields = kGalaxyFields, .checks = kGalaxyChecks,
                                 .enables = kGalaxyEnables};
 
 // ---------------------------------------------------------------- HUEROT
-constexpr FieldSpec kHuerotFields[] = {
+constexpr FieldRow kHuerotFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     // Filled from the picked image and the resolution.
     WidthBox("size", 0, 0).Flags(kReadOnly),
@@ -258,7 +258,7 @@ constexpr FieldSpec kHuerotFields[] = {
     Edit("hueShift", "Hueshift", {}, 2).Text("HueShift").Digits().Max(4).Tip("Speed of hue shifting (1..1000)"),
     TextscrollSwitch(3),
 };
-constexpr CheckSpec kHuerotChecks[] = {
+constexpr CheckRow kHuerotChecks[] = {
     Required("hueShift"),
     IntRangeLoose("hueShift", 0, 1000, "Error ! Hueshift range is 0...1000"),
 };

@@ -13,7 +13,7 @@ namespace velk {
 namespace {
 
 // clang-format off
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     Group("codeGroup", "HTML code", {}, 0),
     MultiLine("code", {}, "codeGroup", 0).Flags(kReadOnly),
     Button("preview", "Preview...", {}, 1).Tip("Show the applet preview page"),

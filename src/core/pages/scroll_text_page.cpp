@@ -29,7 +29,7 @@ constexpr std::string_view kMaxSizes[] = {"8", "9", "10", "11", "12", "14", "16"
 // The fonts every Java runtime has.
 constexpr std::string_view kStandardFonts[] = {"Courier", "Dialog", "TimesRoman", "Helvetica"};
 
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     Group("scroll", "Scroll text", {}, 0).Span(3),
     Group("font", "Font", {}, 0).Span(2),
     Group("sine", "Sine", {}, 1).Span(3),
@@ -58,7 +58,7 @@ constexpr FieldSpec kFields[] = {
     Sample("sample", {}, 2),
 };
 
-constexpr CheckSpec kChecks[] = {
+constexpr CheckRow kChecks[] = {
     Required("vSpace").If(When::Enabled),
     Required("speed"), Required("yOffset"),
     Required("sineAngle"), Required("sineAmpl"), Required("sineSpeed"),

@@ -57,22 +57,22 @@ constexpr std::string_view kRange1to127 = "Error ! The parameter range is 1...12
 constexpr std::string_view kBackgroundSize =
     "Error ! The background image width and height must equal the applet size divided by resolution";
 
-constexpr FieldSpec ImageBox(std::string_view caption, std::string_view key, int row) {
+constexpr FieldRow ImageBox(std::string_view caption, std::string_view key, int row) {
     return Edit("image", caption, {}, row).Text(key).Max(kPathLength).Tip("Image to manipulate").Span(4);
 }
-constexpr FieldSpec ImageBrowse(int row) {
+constexpr FieldRow ImageBrowse(int row) {
     return Button("browse", "Browse...", {}, row).Tip("Search for image file");
 }
-constexpr FieldSpec BackgroundColour(std::string_view parent, int row) {
+constexpr FieldRow BackgroundColour(std::string_view parent, int row) {
     return ColourButton("backColour", "Background color...", parent, row).ColourKeys("BackColorR", "BackColorG", "BackColorB").Tip("Change background color");
 }
-constexpr FieldSpec ListBox(std::string_view name, std::string_view parent, int row) {
+constexpr FieldRow ListBox(std::string_view name, std::string_view parent, int row) {
     return {.name = name, .kind = ControlKind::ListBox, .parent = parent, .row = row};
 }
 
 // ---------------------------------------------------------------- FLAG
 // The size is derived from the resolution and the wind, never stored.
-constexpr FieldSpec kFlagFields[] = {
+constexpr FieldRow kFlagFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Edit("width", "Width", "size", 0).Digits().Flags(kReadOnly).Tip("Applet's x size ").Role(FieldRole::Width),
     Edit("height", "Height", "size", 0).Digits().Flags(kReadOnly).Tip("Applet's y size ").Role(FieldRole::Height),
@@ -85,11 +85,11 @@ constexpr FieldSpec kFlagFields[] = {
     BackgroundColour({}, 3),
     TextscrollSwitch(4),
 };
-constexpr CheckSpec kFlagChecks[] = {Required("speed")};
+constexpr CheckRow kFlagChecks[] = {Required("speed")};
 constexpr PageTable kFlagPage{.fields = kFlagFields, .checks = kFlagChecks};
 
 // ---------------------------------------------------------------- FLAGLOAD
-constexpr FieldSpec kFlagloadFields[] = {
+constexpr FieldRow kFlagloadFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     ImageBox("Image (size 50*33)", "FlagLoad", 0),
     ImageBrowse(0),
@@ -103,7 +103,7 @@ constexpr FieldSpec kFlagloadFields[] = {
     BackgroundColour({}, 4),
     TextscrollSwitch(5),
 };
-constexpr CheckSpec kFlagloadChecks[] = {
+constexpr CheckRow kFlagloadChecks[] = {
     Required("image"),
     // A speed of 0 (or no number) counts as missing.
     IntRangeLoose("speed", 1, 1'000'000'000L, kEmptyFieldMessage),
@@ -118,7 +118,7 @@ constexpr PageTable kFlagloadPage{.fields = kFlagloadFields, .checks = kFlagload
                                   .pickers = kFlagloadPickers};
 
 // ---------------------------------------------------------------- TMAPCUBE
-constexpr FieldSpec kTmapcubeFields[] = {
+constexpr FieldRow kTmapcubeFields[] = {
     Group("general", {}, {}, 0).Span(3),
     Group("size", "Size", "general", 0).Span(2),
     Group("rotation", "Rotation speed", "general", 2).Span(3),
@@ -148,7 +148,7 @@ constexpr FieldSpec kTmapcubeFields[] = {
     TextscrollSwitch(4),
 };
 // The light boxes count also while "Lightsource" is off.
-constexpr CheckSpec kTmapcubeChecks[] = {
+constexpr CheckRow kTmapcubeChecks[] = {
     IntRange("intensity", 1, 100, "Error ! Intensity range is 1...100"),
     IntRange("lightMin", 1, 511, "Error ! The light \"Min\" range is 1...511"),
     IntRange("lightMax", 1, 511, "Error ! The light \"Max\" range is 1...511"),
@@ -168,7 +168,7 @@ constexpr PageTable kTmapcubePage{.fields = kTmapcubeFields, .checks = kTmapcube
                                   .enables = kTmapcubeEnables, .pickers = kTmapcubePickers};
 
 // ---------------------------------------------------------------- TUNNEL
-constexpr FieldSpec kTunnelFields[] = {
+constexpr FieldRow kTunnelFields[] = {
     Group("imageSize", "Image size", {}, 1).Span(2),
     Group("size", "Applet size", {}, 1).Span(2),
     Group("aspect", "Aspect ratio", {}, 2).Span(3),
@@ -191,7 +191,7 @@ constexpr FieldSpec kTunnelFields[] = {
     List("effect", "Effect", k1to2, {}, 3).Item("Effect", "1").Tip("1=tunnel, 2=wormhole"),
     TextscrollSwitch(4),
 };
-constexpr CheckSpec kTunnelChecks[] = {
+constexpr CheckRow kTunnelChecks[] = {
     Required("image"), Required("coneX"), Required("coneY"), Required("coneZ"),
     Required("startX"), Required("startY"),
 };
@@ -203,7 +203,7 @@ constexpr PageTable kTunnelPage{.fields = kTunnelFields, .checks = kTunnelChecks
                                 .pickers = kTunnelPickers};
 
 // ---------------------------------------------------------------- TUNNEL3D
-constexpr FieldSpec kTunnel3dFields[] = {
+constexpr FieldRow kTunnel3dFields[] = {
     Group("size", "Size", {}, 1).Span(2),
     Group("light", "Light", {}, 3).Span(3),
     Group("bends", {}, {}, 4).Span(6),
@@ -236,7 +236,7 @@ constexpr FieldSpec kTunnel3dFields[] = {
     TextscrollSwitch(6),
 };
 // The bend boxes count also while "Bends" is off.
-constexpr CheckSpec kTunnel3dChecks[] = {
+constexpr CheckRow kTunnel3dChecks[] = {
     Required("image"), Required("radius"), Required("rotation"), Required("advancing"),
     IntRange("lightMin", 1, 127, kRange1to127),
     IntRange("lightMax", 1, 127, kRange1to127),
@@ -262,7 +262,7 @@ constexpr PageTable kTunnel3dPage{.fields = kTunnel3dFields, .checks = kTunnel3d
                                   .enables = kTunnel3dEnables, .pickers = kTunnel3dPickers};
 
 // ---------------------------------------------------------------- VOXEL
-constexpr FieldSpec kVoxelFields[] = {
+constexpr FieldRow kVoxelFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("map", "Optional Land Map (grayscale 256*256 GIF image)", {}, 2).Span(5),
     WidthBox("size", 0, 4),
@@ -278,7 +278,7 @@ constexpr FieldSpec kVoxelFields[] = {
     BackgroundColour({}, 3),
     TextscrollSwitch(4),
 };
-constexpr CheckSpec kVoxelChecks[] = {
+constexpr CheckRow kVoxelChecks[] = {
     Required("shadow"),
     IntRange("roughness", 50, 200, "Error ! The parameter range is 50...200"),
     IntRange("horizon", 0, 500, "Error ! The parameter range is 0...500"),
@@ -292,7 +292,7 @@ constexpr PageTable kVoxelPage{.fields = kVoxelFields, .checks = kVoxelChecks,
                                .pickers = kVoxelPickers};
 
 // ---------------------------------------------------------------- WORMHOLE
-constexpr FieldSpec kWormholeFields[] = {
+constexpr FieldRow kWormholeFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("speed", "Speed", {}, 1).Span(2),
     Group("pattern", "Pattern", {}, 1),
@@ -305,13 +305,13 @@ constexpr FieldSpec kWormholeFields[] = {
     Check("negative", "Negative", {}, 2).YesNo("Negative").Tip("Enable/disable negative effect"),
     TextscrollSwitch(3),
 };
-constexpr CheckSpec kWormholeChecks[] = {
+constexpr CheckRow kWormholeChecks[] = {
     IntRange("dot", 1, 23, "Error ! The parameter range is 1...23"),
 };
 constexpr PageTable kWormholePage{.fields = kWormholeFields, .checks = kWormholeChecks};
 
 // ---------------------------------------------------------------- FLOZOIDS
-constexpr FieldSpec kFlozoidsFields[] = {
+constexpr FieldRow kFlozoidsFields[] = {
     Group("size", "Size", {}, 0).Span(2),
     Group("flozoids", "Flozoids", {}, 1).Span(6),
     WidthBox("size", 0, 0),
@@ -333,7 +333,7 @@ constexpr FieldSpec kFlozoidsFields[] = {
     Check("interactive", "Interactive mode", {}, 2).YesNo("InterativeMode").Tip("Enable/disable interactive mode"),
     TextscrollSwitch(5),
 };
-constexpr CheckSpec kFlozoidsChecks[] = {
+constexpr CheckRow kFlozoidsChecks[] = {
     Required("number"), Required("distance"), Required("toCenter"),
     Required("acceleration"), Required("speed"), Required("bouncing"),
 };
@@ -381,11 +381,11 @@ class TmapcubePage : public TablePage {
                                           .remove = Id("remove")});
         editor_->ShowSelectedImage(Model());
     }
-    void LoadCustom(const FieldSpec&, std::string_view section) override {
+    void LoadCustom(const FieldRow&, std::string_view section) override {
         editor_->Load(Model(), Context().Settings(), section);
         editor_->ShowSelectedImage(Model());
     }
-    void SaveCustom(const FieldSpec&, std::string_view section) override {
+    void SaveCustom(const FieldRow&, std::string_view section) override {
         editor_->Save(Model(), Context().Settings(), section);
     }
     void OnChanged(ControlId id) override {
@@ -405,7 +405,7 @@ class TmapcubePage : public TablePage {
             editor_->RemoveImage(Model());
         }
     }
-    bool CustomCheck(const CheckSpec& check) override {
+    bool CustomCheck(const CheckRow& check) override {
         if (editor_->Count(Model()) >= kCubeFaces)
             return true;
         return Refuse(Id(check.field), check.message);

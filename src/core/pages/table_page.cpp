@@ -100,22 +100,21 @@ ControlId TablePage::RoleId(FieldRole role) const {
 void TablePage::Build(PageModel& model, PageContext& context) {
     model_ = &model;
     context_ = &context;
-    for (const FieldSpec& fieldSpec : table_.fields) {
-        const ControlId parent = fieldSpec.parent.empty() ? kNoControl : Id(fieldSpec.parent);
-        Control& control =
-            model.Add(fieldSpec.kind, std::string(fieldSpec.caption), parent, fieldSpec.row);
-        control.span = fieldSpec.span;
-        control.tooltip = std::string(fieldSpec.tooltip);
-        control.maxLength = fieldSpec.maxLength;
-        control.digitsOnly = (fieldSpec.flags & kDigitsOnly) != 0;
-        control.readOnly = (fieldSpec.flags & kReadOnly) != 0;
-        control.enabled = (fieldSpec.flags & kDisabled) == 0;
-        control.visible = (fieldSpec.flags & kHidden) == 0;
-        control.checked = (fieldSpec.flags & kChecked) != 0;
-        control.editable = (fieldSpec.flags & kEditable) != 0;
-        control.text = std::string(fieldSpec.text);
-        control.items.assign(fieldSpec.items.begin(), fieldSpec.items.end());
-        if (fieldSpec.flags & kSorted) {
+    for (const FieldRow& field : table_.fields) {
+        const ControlId parent = field.parent.empty() ? kNoControl : Id(field.parent);
+        Control& control = model.Add(field.kind, std::string(field.caption), parent, field.row);
+        control.span = field.span;
+        control.tooltip = std::string(field.tooltip);
+        control.maxLength = field.maxLength;
+        control.digitsOnly = (field.flags & kDigitsOnly) != 0;
+        control.readOnly = (field.flags & kReadOnly) != 0;
+        control.enabled = (field.flags & kDisabled) == 0;
+        control.visible = (field.flags & kHidden) == 0;
+        control.checked = (field.flags & kChecked) != 0;
+        control.editable = (field.flags & kEditable) != 0;
+        control.text = std::string(field.text);
+        control.items.assign(field.items.begin(), field.items.end());
+        if (field.flags & kSorted) {
             std::stable_sort(control.items.begin(), control.items.end(),
                              [](const std::string& a, const std::string& b) {
                                  return ToLowerAscii(a) < ToLowerAscii(b);
@@ -124,9 +123,9 @@ void TablePage::Build(PageModel& model, PageContext& context) {
     }
     // Partners are resolved once all controls exist.
     for (size_t i = 0; i < table_.fields.size(); ++i) {
-        const FieldSpec& fieldSpec = table_.fields[i];
-        if (fieldSpec.kind == ControlKind::SpinButtons) {
-            model.Get(static_cast<ControlId>(i)).buddy = Id(fieldSpec.partner);
+        const FieldRow& field = table_.fields[i];
+        if (field.kind == ControlKind::SpinButtons) {
+            model.Get(static_cast<ControlId>(i)).buddy = Id(field.partner);
         }
     }
     EntrySetup();
@@ -150,13 +149,13 @@ void TablePage::Load(PageModel& model, PageContext& context, bool fromDefaults) 
     // The scroll-text switch comes after every other key.
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table_.fields.size(); ++i) {
-            const FieldSpec& fieldSpec = table_.fields[i];
-            if (fieldSpec.store == Store::None || SkipLoad(fieldSpec))
+            const FieldRow& field = table_.fields[i];
+            if (field.store == Store::None || SkipLoad(field))
                 continue;
-            if ((fieldSpec.store == Store::Textscroll) != (pass == 1))
+            if ((field.store == Store::Textscroll) != (pass == 1))
                 continue;
             const auto id = static_cast<ControlId>(i);
-            LoadField(fieldSpec, id, section);
+            LoadField(field, id, section);
             Changed(id);
         }
     }
@@ -164,13 +163,13 @@ void TablePage::Load(PageModel& model, PageContext& context, bool fromDefaults) 
     loading_ = false;
 }
 
-void TablePage::LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_view section) {
+void TablePage::LoadField(const FieldRow& field, ControlId id, std::string_view section) {
     Control& control = model_->Get(id);
-    if (fieldSpec.store == Store::Custom) {
-        LoadCustom(fieldSpec, section);
+    if (field.store == Store::Custom) {
+        LoadCustom(field, section);
         return;
     }
-    if (fieldSpec.store == Store::ScrollText) {
+    if (field.store == Store::ScrollText) {
         std::string text;
         ReadScrollText(context_->GetDesktop(), context_->InstallDir(), AppletKey(), text);
         if (text.size() > kScrollTextLimit)
@@ -179,11 +178,11 @@ void TablePage::LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_
         return;
     }
     const SettingsStore& settings = context_->Settings();
-    const std::string value = settings.ReadSetting(section, fieldSpec.key);
+    const std::string value = settings.ReadSetting(section, field.key);
     // The loaded resolution as a number, not the list's fallback.
-    if (fieldSpec.name == table_.rescale.resolution)
+    if (field.name == table_.rescale.resolution)
         keptResolution_ = ToInt(value);
-    switch (fieldSpec.store) {
+    switch (field.store) {
         case Store::Text:
             control.text = value;
             break;
@@ -191,35 +190,35 @@ void TablePage::LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_
         case Store::TypedItem:
             if (!value.empty() && model_->SelectByPrefix(id, value))
                 break;
-            if (fieldSpec.fallback == kFirstItem) {
+            if (field.fallback == kFirstItem) {
                 control.selected = control.items.empty() ? -1 : 0;
                 if (control.editable)
                     control.text = control.SelectedText();
-            } else if (!model_->SelectExact(id, fieldSpec.fallback)) {
+            } else if (!model_->SelectExact(id, field.fallback)) {
                 control.selected = -1;
                 if (control.editable)
                     control.text.clear();
             }
             break;
         case Store::Check:
-            control.checked = (fieldSpec.flags & kCheckedUnlessOff) ? value != fieldSpec.offForm
-                                                                    : value == fieldSpec.onForm;
+            control.checked =
+                (field.flags & kCheckedUnlessOff) ? value != field.offForm : value == field.onForm;
             break;
         case Store::RadioPair: {
-            control.checked = value == fieldSpec.onForm;
-            const ControlId second = Id(fieldSpec.partner);
+            control.checked = value == field.onForm;
+            const ControlId second = Id(field.partner);
             if (second != kNoControl)
                 model_->Get(second).checked = !control.checked;
             break;
         }
         case Store::Colour:
             control.colour = {ColourComponent(value),
-                              ColourComponent(settings.ReadSetting(section, fieldSpec.keyGreen)),
-                              ColourComponent(settings.ReadSetting(section, fieldSpec.keyBlue))};
+                              ColourComponent(settings.ReadSetting(section, field.keyGreen)),
+                              ColourComponent(settings.ReadSetting(section, field.keyBlue))};
             break;
         case Store::OptionalText: {
-            control.checked = value != fieldSpec.offForm;
-            const ControlId box = Id(fieldSpec.partner);
+            control.checked = value != field.offForm;
+            const ControlId box = Id(field.partner);
             if (box != kNoControl)
                 model_->Get(box).text = control.checked ? value : std::string();
             break;
@@ -252,7 +251,7 @@ bool TablePage::Validate(PageModel& model, PageContext& context) {
     // A step taken from the keyboard leaves the focus in the box; what was
     // typed there still counts.
     FinishTyping();
-    for (const CheckSpec& check : table_.checks) {
+    for (const CheckRow& check : table_.checks) {
         if (!RunCheck(check))
             return false;
     }
@@ -272,7 +271,7 @@ bool TablePage::Validate(PageModel& model, PageContext& context) {
     return true;
 }
 
-bool TablePage::RunCheck(const CheckSpec& check) {
+bool TablePage::RunCheck(const CheckRow& check) {
     const ControlId id = Id(check.field);
     if (id == kNoControl)
         return true;
@@ -342,54 +341,53 @@ void TablePage::Save(PageModel& model, PageContext& context) {
         table_.section == SectionKind::Application ? std::string(kApplicationSection) : AppletKey();
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table_.fields.size(); ++i) {
-            const FieldSpec& fieldSpec = table_.fields[i];
-            if (fieldSpec.store == Store::None || SkipSave(fieldSpec))
+            const FieldRow& field = table_.fields[i];
+            if (field.store == Store::None || SkipSave(field))
                 continue;
-            if ((fieldSpec.store == Store::Textscroll) != (pass == 1))
+            if ((field.store == Store::Textscroll) != (pass == 1))
                 continue;
-            SaveField(fieldSpec, static_cast<ControlId>(i), section);
+            SaveField(field, static_cast<ControlId>(i), section);
         }
     }
     OnSaved();
 }
 
-void TablePage::SaveField(const FieldSpec& fieldSpec, ControlId id, std::string_view section) {
+void TablePage::SaveField(const FieldRow& field, ControlId id, std::string_view section) {
     const Control& control = model_->Get(id);
     SettingsStore& settings = context_->Settings();
     auto write = [&](std::string_view key, std::string_view value) {
         settings.WriteSetting(section, key, value.substr(0, kMaxSettingLength));
     };
-    switch (fieldSpec.store) {
+    switch (field.store) {
         case Store::Text:
-            write(fieldSpec.key, control.text);
+            write(field.key, control.text);
             break;
         case Store::Item:
         case Store::TypedItem:
-            write(fieldSpec.key, control.SelectedText());
+            write(field.key, control.SelectedText());
             break;
         case Store::Check:
-            write(fieldSpec.key, control.checked ? fieldSpec.onForm : fieldSpec.offForm);
+            write(field.key, control.checked ? field.onForm : field.offForm);
             break;
         case Store::RadioPair:
-            write(fieldSpec.key, control.checked ? fieldSpec.onForm : fieldSpec.offForm);
+            write(field.key, control.checked ? field.onForm : field.offForm);
             break;
         case Store::Colour:
-            write(fieldSpec.key, std::to_string(control.colour.red));
-            write(fieldSpec.keyGreen, std::to_string(control.colour.green));
-            write(fieldSpec.keyBlue, std::to_string(control.colour.blue));
+            write(field.key, std::to_string(control.colour.red));
+            write(field.keyGreen, std::to_string(control.colour.green));
+            write(field.keyBlue, std::to_string(control.colour.blue));
             break;
         case Store::OptionalText: {
-            const ControlId box = Id(fieldSpec.partner);
+            const ControlId box = Id(field.partner);
             if (control.checked && box != kNoControl) {
-                write(fieldSpec.key, model_->Get(box).text);
+                write(field.key, model_->Get(box).text);
             } else {
-                write(fieldSpec.key, fieldSpec.offForm);
+                write(field.key, field.offForm);
             }
             break;
         }
         case Store::Textscroll:
-            write(fieldSpec.key,
-                  control.checked ? ScrollTextFileName(AppletKey()) : std::string("NO"));
+            write(field.key, control.checked ? ScrollTextFileName(AppletKey()) : std::string("NO"));
             break;
         case Store::ScrollText: {
             std::string text = control.text.substr(0, kScrollTextLimit);
@@ -404,7 +402,7 @@ void TablePage::SaveField(const FieldSpec& fieldSpec, ControlId id, std::string_
             break;
         }
         case Store::Custom:
-            SaveCustom(fieldSpec, section);
+            SaveCustom(field, section);
             break;
         case Store::None:
             break;
@@ -465,7 +463,7 @@ void TablePage::HandleEvent(PageModel& model, PageContext& context, const Contro
             } else {
                 return;
             }
-            if (Spec(event.id).store == Store::Textscroll) {
+            if (RowOf(event.id).store == Store::Textscroll) {
                 context.SetScrollTextFlag(control.checked);
             }
             Changed(event.id);
@@ -501,7 +499,7 @@ void TablePage::HandleEvent(PageModel& model, PageContext& context, const Contro
             }
             if (control.kind != ControlKind::Button)
                 return;
-            const std::string_view name = Spec(event.id).name;
+            const std::string_view name = RowOf(event.id).name;
             bool handled = false;
             for (const PresetValue& preset : table_.presets) {
                 if (preset.button != name)
@@ -543,7 +541,7 @@ void TablePage::FinishTyping() {
 }
 
 void TablePage::Changed(ControlId id) {
-    const std::string_view name = Spec(id).name;
+    const std::string_view name = RowOf(id).name;
     for (const EnableRule& rule : table_.enables) {
         if (rule.source == name)
             RunEnableRule(rule);
@@ -605,7 +603,7 @@ void TablePage::ApplyResolution() {
     // A resolution that was stored as no number has no size to scale from:
     // take the list's own fallback instead of dividing by zero.
     if (old <= 0)
-        old = std::max(1, ToInt(Spec(list).fallback));
+        old = std::max(1, ToInt(RowOf(list).fallback));
     const int chosen = ToInt(model_->Get(list).SelectedText());
     Control& w = model_->Get(width);
     Control& h = model_->Get(height);
@@ -619,7 +617,7 @@ void TablePage::ApplyResolution() {
 }
 
 void TablePage::ApplySpin(ControlId spin, bool up) {
-    const std::string_view name = Spec(spin).name;
+    const std::string_view name = RowOf(spin).name;
     for (const SpinRule& rule : table_.spins) {
         if (rule.spin != name)
             continue;

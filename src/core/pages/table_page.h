@@ -33,11 +33,11 @@ class TablePage : public PageBehaviour {
     // Before any field is loaded, with the section the values come from.
     virtual void BeforeLoad(std::string_view /*section*/) {}
     // True for a field that this applet does not load (it is still saved).
-    virtual bool SkipLoad(const FieldSpec&) const { return false; }
+    virtual bool SkipLoad(const FieldRow&) const { return false; }
     // True for a field that this applet does not save.
-    virtual bool SkipSave(const FieldSpec&) { return false; }
-    virtual void LoadCustom(const FieldSpec&, std::string_view /*section*/) {}
-    virtual void SaveCustom(const FieldSpec&, std::string_view /*section*/) {}
+    virtual bool SkipSave(const FieldRow&) { return false; }
+    virtual void LoadCustom(const FieldRow&, std::string_view /*section*/) {}
+    virtual void SaveCustom(const FieldRow&, std::string_view /*section*/) {}
     // After a control's value changed: typed, clicked, chosen, stepped, set
     // by a preset, or loaded (Loading() tells).
     virtual void OnChanged(ControlId) {}
@@ -52,7 +52,7 @@ class TablePage : public PageBehaviour {
     // The page's own checks after the table's, before the common ones.
     virtual bool ExtraChecks() { return true; }
     // A CheckKind::Custom row of the table; refuses (Refuse) or returns true.
-    virtual bool CustomCheck(const CheckSpec&) { return true; }
+    virtual bool CustomCheck(const CheckRow&) { return true; }
     // What the page saves besides its fields.
     virtual void OnSaved() {}
 
@@ -66,7 +66,7 @@ class TablePage : public PageBehaviour {
     // The first control with that role; kNoControl when none.
     ControlId RoleId(FieldRole role) const;
     Control& Ctl(std::string_view name) { return model_->Get(Id(name)); }
-    const FieldSpec& Spec(ControlId id) const { return table_.fields[static_cast<size_t>(id)]; }
+    const FieldRow& RowOf(ControlId id) const { return table_.fields[static_cast<size_t>(id)]; }
 
     // Focus on id and the refusal message; returns false.
     bool Refuse(ControlId id, std::string_view message);
@@ -82,9 +82,9 @@ class TablePage : public PageBehaviour {
   private:
     // Runs the leaving rules of a box typed into and not yet left.
     void FinishTyping();
-    void LoadField(const FieldSpec& fieldSpec, ControlId id, std::string_view section);
-    void SaveField(const FieldSpec& fieldSpec, ControlId id, std::string_view section);
-    bool RunCheck(const CheckSpec& check);
+    void LoadField(const FieldRow& field, ControlId id, std::string_view section);
+    void SaveField(const FieldRow& field, ControlId id, std::string_view section);
+    bool RunCheck(const CheckRow& check);
     void RunEnableRule(const EnableRule& rule);
     void RunProductRule(const ProductRule& rule);
     void ApplySpin(ControlId spin, bool up);

@@ -65,19 +65,19 @@ constexpr TextureRow kTextureRows[] = {
     {"gaussMap", "gaussMapPath", "gaussMapBrowse", "GPhongMap"},
 };
 
-constexpr FieldSpec TextureSwitch(std::string_view name, std::string_view caption, int row) {
-    FieldSpec s = Check(name, caption, "textures", row).Stored(Store::Custom);
+constexpr FieldRow TextureSwitch(std::string_view name, std::string_view caption, int row) {
+    FieldRow s = Check(name, caption, "textures", row).Stored(Store::Custom);
     return s;
 }
-constexpr FieldSpec TextureBox(std::string_view name, int row, std::string_view tip) {
+constexpr FieldRow TextureBox(std::string_view name, int row, std::string_view tip) {
     return Edit(name, {}, "textures", row).Max(kPathLength).Tip(tip).Span(3);
 }
-constexpr FieldSpec TextureButton(std::string_view name, int row) {
+constexpr FieldRow TextureButton(std::string_view name, int row) {
     return Button(name, "...", "textures", row);
 }
 
 // ---------------------------------------------------------------- VELK3D page
-constexpr FieldSpec kVelk3dFields[] = {
+constexpr FieldRow kVelk3dFields[] = {
     Group("left", {}, {}, 0).Span(3),
     Group("right", {}, {}, 0).Span(2),
     Group("size", "Size", "left", 0),
@@ -115,7 +115,7 @@ constexpr FieldSpec kVelk3dFields[] = {
     Button("custom3d", "Custom 3D objects ?", "right", 4),
     TextscrollSwitch(1),
 };
-constexpr CheckSpec kVelk3dChecks[] = {
+constexpr CheckRow kVelk3dChecks[] = {
     Required("realWidth"), Required("realHeight"), Required("texture0"),
     Required("texture1Path").If(When::Enabled),
     Required("texture2Path").If(When::Enabled),
@@ -144,7 +144,7 @@ constexpr PageTable kVelk3dPage{.fields = kVelk3dFields, .checks = kVelk3dChecks
 constexpr std::string_view kObjectsCaption = "Velk 3D script \"Objects\" parameters";
 constexpr std::string_view kLabyrinthCaption = "Velk 3D script \"Labyrinth\" parameters";
 
-constexpr FieldSpec kScriptFields[] = {
+constexpr FieldRow kScriptFields[] = {
     Group("script", kObjectsCaption, {}, 0),
     Group("main", {}, "script", 0),
     Group("child", {}, "script", 0),
@@ -179,7 +179,7 @@ constexpr FieldSpec kScriptFields[] = {
 };
 constexpr std::string_view kRotRange = "Error ! Parameter range is 0 .. 2.0";
 constexpr std::string_view kAddRange = "Error ! Parameter range is 0.. 3.14";
-constexpr CheckSpec kScriptChecks[] = {
+constexpr CheckRow kScriptChecks[] = {
     CustomCheck("mainRender"),  // what the renderer needs from the VELK3D page
     Required("rotX").If(When::Enabled), CustomCheck("rotX", kRotRange).If(When::Enabled),
     Required("rotY").If(When::Enabled), CustomCheck("rotY", kRotRange).If(When::Enabled),
@@ -208,16 +208,16 @@ class Velk3dPage : public TablePage {
     Velk3dPage() : TablePage(kVelk3dPage) {}
 
   protected:
-    void LoadCustom(const FieldSpec& fieldSpec, std::string_view section) override {
-        const TextureRow& row = RowOf(fieldSpec.name);
+    void LoadCustom(const FieldRow& field, std::string_view section) override {
+        const TextureRow& row = TextureRowOf(field.name);
         const std::string value = Context().Settings().ReadSetting(section, row.key);
         const bool set = !value.empty() && value != "NO";
         if (!row.check.empty())
             Ctl(row.check).checked = set;
         Ctl(row.box).text = set ? value : std::string();
     }
-    void SaveCustom(const FieldSpec& fieldSpec, std::string_view section) override {
-        const TextureRow& row = RowOf(fieldSpec.name);
+    void SaveCustom(const FieldRow& field, std::string_view section) override {
+        const TextureRow& row = TextureRowOf(field.name);
         // An unchecked switch has emptied its box.
         Context().Settings().WriteSetting(section, row.key,
                                           Ctl(row.box).text.substr(0, kMaxSettingLength));
@@ -250,7 +250,7 @@ class Velk3dPage : public TablePage {
             }
         }
     }
-    bool CustomCheck(const CheckSpec&) override {
+    bool CustomCheck(const CheckRow&) override {
         const Control& render = Ctl("backRender");
         if (!render.enabled)
             return true;
@@ -275,7 +275,7 @@ class Velk3dPage : public TablePage {
     }
 
   private:
-    const TextureRow& RowOf(std::string_view name) const {
+    const TextureRow& TextureRowOf(std::string_view name) const {
         for (const TextureRow& row : kTextureRows) {
             if (row.check == name || (row.check.empty() && row.box == name))
                 return row;
@@ -306,12 +306,12 @@ class Velk3dScriptPage : public TablePage {
     void BeforeLoad(std::string_view section) override {
         objectsLoaded_ = Context().Settings().ReadSetting(section, "Script") == kObjects;
     }
-    bool SkipLoad(const FieldSpec& fieldSpec) const override {
-        return !objectsLoaded_ && ObjectsOnly(fieldSpec);
+    bool SkipLoad(const FieldRow& field) const override {
+        return !objectsLoaded_ && ObjectsOnly(field);
     }
     // Saving follows the script the applet has now.
-    bool SkipSave(const FieldSpec& fieldSpec) override {
-        return ObjectsOnly(fieldSpec) &&
+    bool SkipSave(const FieldRow& field) override {
+        return ObjectsOnly(field) &&
                Context().Settings().ReadSetting(AppletKey(), "Script") != kObjects;
     }
     void OnChanged(ControlId id) override {
@@ -325,7 +325,7 @@ class Velk3dScriptPage : public TablePage {
             Ctl("childTexture").enabled = child;
         }
     }
-    bool CustomCheck(const CheckSpec& check) override {
+    bool CustomCheck(const CheckRow& check) override {
         if (check.field == "mainRender")
             return SavedMapsSuffice();
         const std::string_view high = check.message == kRotRange ? "2.0" : "3.14";
@@ -335,9 +335,7 @@ class Velk3dScriptPage : public TablePage {
     }
 
   private:
-    bool ObjectsOnly(const FieldSpec& fieldSpec) const {
-        return Id(fieldSpec.name) > Id("animLight");
-    }
+    bool ObjectsOnly(const FieldRow& field) const { return Id(field.name) > Id("animLight"); }
 
     // The render techniques and textures chosen here need the maps and
     // textures that the VELK3D page saved.
