@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_commands.h"
+#include "core/app/program_version.h"
 #include "core/app/user_files.h"
 
 namespace velk {
@@ -27,7 +28,7 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App app{
         "Velk Java: configure and publish Java visual-effect applets.\n"
         "Without a command the wizard opens."};
-    app.set_version_flag("--version", std::string("Velk Java ") + VELK_VERSION);
+    app.set_version_flag("--version", VersionText());
     app.require_subcommand(1);
 
     const std::vector<CliCommand> commands = AllCommands();

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/app/program_version.h"
 #include "core/desktop/process.h"
 
 namespace velk {
@@ -23,7 +24,7 @@ void CliDesktop::ShowInfoBox(const InfoBoxRequest& request, const std::function<
 }
 
 void CliDesktop::ShowAboutBox() {
-    std::cout << "Velk Java " << VELK_VERSION << '\n';
+    std::cout << VersionText() << '\n';
 }
 
 }  // namespace velk

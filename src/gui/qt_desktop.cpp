@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/app/program_version.h"
 #include "core/desktop/process.h"
 #include "gui/artwork.h"
 #include "gui/info_box.h"
@@ -231,8 +232,8 @@ void QtDesktop::ShowAboutBox() {
     icon->setPixmap(ProgramIconPixmap(48));
     row->addWidget(icon);
     row->addSpacing(12);
-    auto* text = new QLabel(
-        QStringLiteral("Velk Java 1.2\nVisual-effect applets for your web pages."), &box);
+    auto* text =
+        new QLabel(ToQt(VersionText() + "\nVisual-effect applets for your web pages."), &box);
     row->addWidget(text, 1);
     layout->addLayout(row);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);

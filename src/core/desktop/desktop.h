@@ -91,7 +91,7 @@ class Desktop {
     virtual void ShowInfoBox(const InfoBoxRequest& request,
                              const std::function<void()>& onLinkClicked) = 0;
 
-    // The about box: program icon and "Velk Java 1.2".
+    // The about box: program icon, name and version ("Velk Java 1.2").
     virtual void ShowAboutBox() = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include "core/editors/picked_file.h"
 #include "core/imaging/image_size.h"
-#include "core/publish/publishing.h"
 
 namespace velk {
 
@@ -46,11 +45,8 @@ std::optional<FrameSequence> PickFrames(Desktop& desktop, const std::string& fol
                                 MessageButtons::Ok);
             return std::nullopt;
         }
-        if (!CopyOneFile(FolderOf(file), folder, FileNameOf(file))) {
-            desktop.ShowMessage(kCopyIntoAppletFolderMessage, MessageIcon::Stop,
-                                MessageButtons::Ok);
+        if (!CopyIntoAppletFolder(desktop, file, folder))
             return std::nullopt;
-        }
     }
     if (files.size() < 2) {
         desktop.ShowMessage(kMoreThanOneFrameMessage, MessageIcon::Exclamation, MessageButtons::Ok);
@@ -71,12 +67,7 @@ std::optional<std::string> PickSound(Desktop& desktop, const std::string& folder
     const std::optional<std::string> file = desktop.ChooseOpenFile(request);
     if (!file)
         return std::nullopt;
-    const std::string name = FileNameOf(*file);
-    if (!CopyOneFile(FolderOf(*file), folder, name)) {
-        desktop.ShowMessage(kCopyIntoAppletFolderMessage, MessageIcon::Stop, MessageButtons::Ok);
-        return std::nullopt;
-    }
-    return name;
+    return CopyIntoAppletFolder(desktop, *file, folder);
 }
 
 }  // namespace velk

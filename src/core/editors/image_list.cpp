@@ -9,7 +9,6 @@
 
 #include "core/editors/picked_file.h"
 #include "core/imaging/image_size.h"
-#include "core/publish/publishing.h"
 #include "core/text/ascii.h"
 
 namespace velk {
@@ -180,20 +179,21 @@ std::optional<PictureSize> ImageListEditor::AddImages(PageModel& model, Desktop&
         }
         if (style_.cubeFaces && i >= static_cast<size_t>(kCubeFaces))
             return refuse(kMaxSixMessage, MessageIcon::Exclamation);
-        const std::string name = FileNameOf(files[i]);
-        if (!CopyOneFile(FolderOf(files[i]), appletFolder, name))
-            return refuse(kCopyIntoAppletFolderMessage, MessageIcon::Stop);
+        const std::optional<std::string> name =
+            CopyIntoAppletFolder(desktop, files[i], appletFolder);
+        if (!name)
+            return std::nullopt;
         Control& list = model.Get(ids_.list);
         // Several pictures chosen at once replace the list; one is appended.
         if (i == 0 && files.size() > 1) {
             list.items.clear();
             list.selected = -1;
         }
-        list.items.push_back(name);
+        list.items.push_back(*name);
         if (style_.cubeFaces && Count(model) >= kCubeFaces && ids_.add != kNoControl)
             model.Get(ids_.add).enabled = false;
         last = size;
-        lastName = name;
+        lastName = *name;
     }
     if (!last)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "core/editors/picked_file.h"
 
+#include "core/publish/publishing.h"
+
 namespace velk {
 
 std::vector<FileFilter> ImageFileFilters() {
@@ -24,6 +26,16 @@ std::string FolderOf(std::string_view path) {
     if (slash == std::string_view::npos)
         return ".";
     return slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
+}
+
+std::optional<std::string> CopyIntoAppletFolder(Desktop& desktop, std::string_view pickedPath,
+                                                std::string_view appletFolder) {
+    std::string name = FileNameOf(pickedPath);
+    if (!CopyOneFile(FolderOf(pickedPath), appletFolder, name)) {
+        desktop.ShowMessage(kCopyIntoAppletFolderMessage, MessageIcon::Stop, MessageButtons::Ok);
+        return std::nullopt;
+    }
+    return name;
 }
 
 }  // namespace velk

@@ -2,7 +2,6 @@
 
 #include "core/editors/picked_file.h"
 #include "core/imaging/image_size.h"
-#include "core/publish/publishing.h"
 
 namespace velk {
 
@@ -28,12 +27,7 @@ std::optional<std::string> PickTexture(Desktop& desktop, const std::string& fold
         desktop.ShowMessage(kTextureSizeMessage, MessageIcon::Stop, MessageButtons::Ok);
         return std::nullopt;
     }
-    const std::string name = FileNameOf(*file);
-    if (!CopyOneFile(FolderOf(*file), folder, name)) {
-        desktop.ShowMessage(kCopyIntoAppletFolderMessage, MessageIcon::Stop, MessageButtons::Ok);
-        return std::nullopt;
-    }
-    return name;
+    return CopyIntoAppletFolder(desktop, *file, folder);
 }
 
 }  // namespace velk

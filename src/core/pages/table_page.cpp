@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/catalog/applet_catalog.h"
+#include "core/editors/picked_file.h"
 #include "core/imaging/image_size.h"
 #include "core/markup/scroll_text.h"
 #include "core/pages/page_trial.h"
-#include "core/publish/publishing.h"
 #include "core/settings/number_check.h"
 #include "core/text/ascii.h"
 #include "core/text/numbers.h"
@@ -36,18 +36,6 @@ int ColourComponent(std::string_view text) {
 // The text a check or a rule reads from a control.
 std::string ValueOf(const Control& control) {
     return control.kind == ControlKind::DropDown ? control.SelectedText() : control.text;
-}
-
-std::string FileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // A page tried in another context (the live preview) is bound to it only
@@ -640,7 +628,7 @@ void TablePage::PickImage(const PickerRule& rule) {
         return;
     Desktop& desktop = context_->GetDesktop();
     FileDialogRequest request;
-    request.filters = {{"Image file (*.jpg; *.gif)", "*.jpg *.gif"}, {"All files (*.*)", "*"}};
+    request.filters = ImageFileFilters();
     request.mustExist = true;
     const auto chosen = desktop.ChooseOpenFile(request);
     if (!chosen)
@@ -677,10 +665,8 @@ void TablePage::PickImage(const PickerRule& rule) {
         model_->Get(nameField).text = name;
         Changed(nameField);
     }
-    if (!CopyOneFile(FolderOf(*chosen), AppletFolder(context_->InstallDir(), AppletKey()), name)) {
-        desktop.ShowMessage(kCopyIntoAppletFolderError, MessageIcon::Stop, MessageButtons::Ok);
+    if (!CopyIntoAppletFolder(desktop, *chosen, AppletFolder(context_->InstallDir(), AppletKey())))
         return;
-    }
     if (!rule.nameBeforeCopy) {
         model_->Get(nameField).text = name;
         Changed(nameField);

@@ -10,9 +10,6 @@
 
 namespace velk {
 
-inline constexpr std::string_view kCopyIntoAppletFolderError =
-    "Error ! Problem when copying file in applet directory";
-
 // The one page engine: builds, loads, saves and checks any page from its
 // table, and applies the table's rules to user events. A page kind whose
 // rules a table cannot say derives from it and fills in the hooks.
