@@ -1,22 +1,17 @@
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/command_runner.h"
 #include "support/temp_dir.h"
 
 namespace velk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CommandResult {
-    int status = -1;
-    std::string out, err;
-};
 
 // image-size and publish, run as the user runs them, with a settings file
 // and an installation of their own.
@@ -36,17 +31,8 @@ class ImagePublishCommandLine : public ::testing::Test {
         WriteFile(dir_ / "secret.txt", "secret");
     }
 
-    CommandResult Velkjava(const std::string& args, const fs::path& cwd = {}) {
-        const std::string command =
-            (cwd.empty() ? std::string() : "cd '" + cwd.string() + "' && ") +
-            "VELKJAVA_CONFIG_DIR='" + (dir_ / "config").string() + "' '" + VELKJAVA_EXE + "' " +
-            args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
-        CommandResult run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(dir_ / "out");
-        run.err = ReadFile(dir_ / "err");
-        return run;
+    CommandResult Velkjava(const std::vector<std::string>& args, const fs::path& cwd = {}) {
+        return RunProgram(VELKJAVA_EXE, args, dir_ / "config", cwd);
     }
 
     TempDir dir_;
@@ -60,19 +46,19 @@ TEST_F(ImagePublishCommandLine, ImageSizePrintsKindAndSizeOrTheMessage) {
                                           15));
     WriteFile(dir_ / "a.txt", "plain text");
 
-    CommandResult run = Velkjava("image-size '" + (dir_ / "a.gif").string() + "'");
+    CommandResult run = Velkjava({"image-size", (dir_ / "a.gif").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, ".gif 320 200\n");
-    run = Velkjava("image-size '" + (dir_ / "a.jpg").string() + "'");
+    run = Velkjava({"image-size", (dir_ / "a.jpg").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, ".jpg 640 480\n");
 
-    run = Velkjava("image-size '" + (dir_ / "a.txt").string() + "'");
+    run = Velkjava({"image-size", (dir_ / "a.txt").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               "Not a JPEG file\nExpected SOI marker first\nError ! Wrong image file format\n");
-    run = Velkjava("image-size '" + (dir_ / "none.gif").string() + "'");
+    run = Velkjava({"image-size", (dir_ / "none.gif").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Error reading image file size\n");
 }
@@ -81,7 +67,7 @@ TEST_F(ImagePublishCommandLine, PublishWritesTheCurrentPageAndTheFiles) {
     const fs::path site = dir_ / "site";
     fs::create_directories(site);
     // A bare file name publishes into the current folder.
-    const CommandResult run = Velkjava("publish FIRE index.html", site);
+    const CommandResult run = Velkjava({"publish", "FIRE", "index.html"}, site);
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* name :
          {"index.html", "fxfire.class", "fxvelk.class", "fxshared.class", "firescr.txt"}) {
@@ -94,15 +80,15 @@ TEST_F(ImagePublishCommandLine, PublishWritesTheCurrentPageAndTheFiles) {
 TEST_F(ImagePublishCommandLine, PublishFailuresExitWithTheMessage) {
     const fs::path site = dir_ / "site";
     fs::create_directories(site);
-    CommandResult run = Velkjava("publish LAKE '" + (site / "lake.html").string() + "'");
+    CommandResult run = Velkjava({"publish", "LAKE", (site / "lake.html").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Error copying file\n");
     EXPECT_FALSE(fs::exists(site / "secret.txt"));
 
-    run = Velkjava("publish NOSUCH '" + (site / "x.html").string() + "'");
+    run = Velkjava({"publish", "NOSUCH", (site / "x.html").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fs::exists(site / "x.html"));
-    run = Velkjava("publish FIRE");
+    run = Velkjava({"publish", "FIRE"});
     EXPECT_EQ(run.status, 2);
 }
 

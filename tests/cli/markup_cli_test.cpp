@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/markup/applet_markup.h"
 #include "core/markup/preview_page.h"
 #include "core/settings/settings_store.h"
+#include "support/command_runner.h"
 #include "support/temp_dir.h"
 
 namespace velk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CommandResult {
-    int status = -1;
-    std::string out, err;
-};
 
 // The command line with its own settings folder; the settings file already
 // exists there, so nothing of the installation is copied.
@@ -34,16 +29,8 @@ class MarkupCommandLine : public ::testing::Test {
         fs::create_directories(fs::path(install_) / "Applet/fire");
     }
 
-    CommandResult Velkjava(const std::string& args) {
-        const std::string command = "VELKJAVA_CONFIG_DIR='" + (dir_ / "config").string() + "' '" +
-                                    VELKJAVA_EXE + "' " + args + " >'" + (dir_ / "out").string() +
-                                    "' 2>'" + (dir_ / "err").string() + "'";
-        CommandResult run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadFile(dir_ / "out");
-        run.err = ReadFile(dir_ / "err");
-        return run;
+    CommandResult Velkjava(const std::vector<std::string>& args) {
+        return RunProgram(VELKJAVA_EXE, args, dir_ / "config");
     }
 
     std::string Expected(std::string_view key) {
@@ -56,7 +43,7 @@ class MarkupCommandLine : public ::testing::Test {
 };
 
 TEST_F(MarkupCommandLine, MarkupPrintsTheBytesAsBuilt) {
-    const CommandResult run = Velkjava("markup FIRE");
+    const CommandResult run = Velkjava({"markup", "FIRE"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, Expected("FIRE"));
     EXPECT_TRUE(run.out.starts_with("<applet code=\"fxfire.class\" width=200 height=50>\r\n"));
@@ -66,7 +53,7 @@ TEST_F(MarkupCommandLine, MarkupPrintsTheBytesAsBuilt) {
 }
 
 TEST_F(MarkupCommandLine, PreviewWritesThePageAndPrintsItsPath) {
-    const CommandResult run = Velkjava("preview FIRE");
+    const CommandResult run = Velkjava({"preview", "FIRE"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string path = install_ + "/Applet/fire/preview.html";
     EXPECT_EQ(run.out, path + "\n");
@@ -75,24 +62,24 @@ TEST_F(MarkupCommandLine, PreviewWritesThePageAndPrintsItsPath) {
 
 TEST_F(MarkupCommandLine, FailuresExitWithOne) {
     struct Case {
-        const char* args;
+        std::vector<std::string> args;
         const char* message;
     };
     fs::remove_all(fs::path(install_) / "Applet/fire");
     const Case cases[] = {
-        {"markup NOSUCH", "Unknown applet: NOSUCH"},
-        {"markup fire", "Unknown applet: fire"},
-        {"preview NOSUCH", "Unknown applet: NOSUCH"},
-        {"preview FIRE", "Error writing preview html file"},
+        {{"markup", "NOSUCH"}, "Unknown applet: NOSUCH"},
+        {{"markup", "fire"}, "Unknown applet: fire"},
+        {{"preview", "NOSUCH"}, "Unknown applet: NOSUCH"},
+        {{"preview", "FIRE"}, "Error writing preview html file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args);
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         const CommandResult run = Velkjava(c.args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
-    EXPECT_EQ(Velkjava("markup").status, 2);
+    EXPECT_EQ(Velkjava({"markup"}).status, 2);
 }
 
 }  // namespace

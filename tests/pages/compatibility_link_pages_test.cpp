@@ -5,6 +5,7 @@ namespace {
 
 using test::PageFixture;
 using test::ReadFile;
+using test::SpinCase;
 using test::WriteFile;
 
 constexpr const char* kEmpty = "\"Error ! Field can't be null\"";
@@ -41,21 +42,16 @@ TEST_F(CompatibilityPageTest, PresetsOnlyChangeTheControls) {
 }
 
 TEST_F(CompatibilityPageTest, MinSyncSpinsByFourWithin0To999) {
-    struct Case {
-        const char* start;
-        bool up;
-        const char* after;
-    } cases[] = {
-        {"998", true, "998"}, {"995", true, "999"}, {"2", false, "2"},
-        {"4", false, "0"},    {"10", true, "14"},   {"", true, "4"},
+    const SpinCase cases[] = {
+        {"minSyncSpin", "minSync", "998", true, "998"},
+        {"minSyncSpin", "minSync", "995", true, "999"},
+        {"minSyncSpin", "minSync", "2", false, "2"},
+        {"minSyncSpin", "minSync", "4", false, "0"},
+        {"minSyncSpin", "minSync", "10", true, "14"},
+        {"minSyncSpin", "minSync", "", true, "4"},
     };
     Open(PageKind::Compatibility, "FIRE");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.start) + (c.up ? " up" : " down"));
-        Type("minSync", c.start);
-        c.up ? SpinUp("minSyncSpin") : SpinDown("minSyncSpin");
-        EXPECT_EQ(C("minSync").text, c.after);
-    }
+    ExpectSpins(cases);
 }
 
 TEST_F(CompatibilityPageTest, EntrySetUpDependsOnTheApplet) {

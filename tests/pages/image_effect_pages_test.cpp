@@ -9,6 +9,7 @@ namespace {
 using test::CheckCase;
 using test::EffectPageFixture;
 using test::LayoutCase;
+using test::SpinCase;
 using test::WriteFile;
 
 constexpr const char* kEmpty = "\"Error ! Field can't be null\"";
@@ -405,13 +406,7 @@ TEST_F(ImageEffectPagesTest, RotTileImageLocksTheBackground) {
 }
 
 TEST_F(ImageEffectPagesTest, LakeSpinsStayInTheirRanges) {
-    struct Case {
-        const char* spin;
-        const char* box;
-        const char* start;
-        bool up;
-        const char* after;
-    } cases[] = {
+    const SpinCase cases[] = {
         {"farWavingSpin", "farWaving", "9990", true, "9990"},
         {"farWavingSpin", "farWaving", "9950", true, "10000"},
         {"farWavingSpin", "farWaving", "60", false, "10"},
@@ -424,12 +419,7 @@ TEST_F(ImageEffectPagesTest, LakeSpinsStayInTheirRanges) {
         {"perspectiveSpin", "perspective", "96", true, "96"},
     };
     Open(PageKind::Lake, "LAKE");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.start + (c.up ? " up" : " down"));
-        Type(c.box, c.start);
-        c.up ? SpinUp(c.spin) : SpinDown(c.spin);
-        EXPECT_EQ(C(c.box).text, c.after);
-    }
+    ExpectSpins(cases);
 }
 
 TEST_F(ImageEffectPagesTest, ResolutionRescalesTheSize) {

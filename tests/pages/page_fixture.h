@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@
 #include "support/temp_dir.h"
 
 namespace velk::test {
+
+// One press on a spin control's arrow: the text typed into its box first,
+// and what the box holds after.
+struct SpinCase {
+    const char* spin;
+    const char* box;
+    const char* start;
+    bool up;
+    const char* after;
+};
 
 // What a page asks of the wizard, recorded.
 class RecordingContext : public PageContext {
@@ -123,6 +134,16 @@ class PageFixture : public ::testing::Test {
     }
     void SpinUp(std::string_view name) { Send(ControlEvent::Type::SpinUp, name); }
     void SpinDown(std::string_view name) { Send(ControlEvent::Type::SpinDown, name); }
+
+    // Each case on the open page, one after the other.
+    void ExpectSpins(std::span<const SpinCase> cases) {
+        for (const SpinCase& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.start + (c.up ? " up" : " down"));
+            Type(c.box, c.start);
+            c.up ? SpinUp(c.spin) : SpinDown(c.spin);
+            EXPECT_EQ(C(c.box).text, c.after);
+        }
+    }
 
     // Validates; the refusal text ("" when the page may be left) and where
     // the focus went.

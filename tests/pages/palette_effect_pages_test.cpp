@@ -6,6 +6,7 @@ namespace {
 using test::CheckCase;
 using test::EffectPageFixture;
 using test::LayoutCase;
+using test::SpinCase;
 using test::ReadFile;
 using test::WriteFile;
 
@@ -179,13 +180,7 @@ TEST_F(PaletteEffectPagesTest, FireSizeIsDerivedAndNeverStored) {
 }
 
 TEST_F(PaletteEffectPagesTest, FireSpinsStayInTheirRanges) {
-    struct Case {
-        const char* spin;
-        const char* box;
-        const char* start;
-        bool up;
-        const char* after;
-    } cases[] = {
+    const SpinCase cases[] = {
         {"fireWidthSpin", "fireWidth", "1024", true, "1024"},
         {"fireWidthSpin", "fireWidth", "1023", true, "1024"},
         {"fireWidthSpin", "fireWidth", "1", false, "1"},
@@ -196,12 +191,7 @@ TEST_F(PaletteEffectPagesTest, FireSpinsStayInTheirRanges) {
         {"defLightSpin", "defLight", "4", false, "0"},
     };
     Open(PageKind::Fire, "FIRE");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.start + (c.up ? " up" : " down"));
-        Type(c.box, c.start);
-        c.up ? SpinUp(c.spin) : SpinDown(c.spin);
-        EXPECT_EQ(C(c.box).text, c.after);
-    }
+    ExpectSpins(cases);
 }
 
 TEST_F(PaletteEffectPagesTest, FireModeRadioPair) {

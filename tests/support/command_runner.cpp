@@ -9,7 +9,8 @@
 namespace velk::test {
 
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& configDir) {
+                         const std::filesystem::path& configDir,
+                         const std::filesystem::path& workingDir) {
     TempDir capture;
     const auto outPath = capture / "out", errPath = capture / "err";
     CommandResult result;
@@ -24,6 +25,8 @@ CommandResult RunProgram(const std::string& program, const std::vector<std::stri
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (!workingDir.empty() && ::chdir(workingDir.c_str()) != 0)
+            ::_exit(126);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
