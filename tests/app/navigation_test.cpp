@@ -105,7 +105,7 @@ TEST(NavigationSteps, EveryAppletReachesItsOwnPageAndBack) {
         for (bool scrollText : {true, false}) {
             const auto forward = Walk(applet.key, scrollText, Direction::Forward);
             ASSERT_GE(forward.size(), 5u);
-            EXPECT_EQ(forward[1], applet.ownPage);
+            EXPECT_EQ(forward[1], applet.pages.front().kind);
             EXPECT_EQ(forward.back(), K::Publish);
             const bool scrollPage =
                 std::find(forward.begin(), forward.end(), K::ScrollText) != forward.end();
@@ -117,7 +117,7 @@ TEST(NavigationSteps, EveryAppletReachesItsOwnPageAndBack) {
                 std::reverse(backward.begin(), backward.end());
                 EXPECT_EQ(backward, forward);
             }
-            EXPECT_TRUE(IsOwnPage(applet.ownPage));
+            EXPECT_TRUE(IsOwnPage(applet.pages.front().kind));
         }
     }
     EXPECT_FALSE(IsOwnPage(K::ScrollText));

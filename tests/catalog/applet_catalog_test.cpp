@@ -71,5 +71,35 @@ TEST(AppletCatalog, EveryShippedFolderHasItsInfoAndScrollText) {
     }
 }
 
+// The build stages each applet's classes from its own list; publishing
+// copies the classes the catalog row names. Both must name the same files,
+// or a published page would miss a class or the folder hold one no page
+// gets.
+TEST(AppletCatalog, EveryInstalledFolderHoldsTheClassesPublishingCopies) {
+    const std::filesystem::path staged = VELK_STAGED_DATA_DIR;
+    for (const AppletInfo& applet : AllApplets()) {
+        SCOPED_TRACE(std::string(applet.key));
+        const std::filesystem::path folder = staged / "Applet" / applet.folder;
+        if (!std::filesystem::exists(folder / applet.mainClass))
+            GTEST_SKIP() << "built without the applets";
+        std::set<std::string> named{"fxshared.class"};
+        if (applet.pixelBase)
+            named.insert("fxvelk.class");
+        for (const CopyItem& item : applet.files) {
+            if (item.kind != CopyKind::File)
+                continue;
+            EXPECT_TRUE(std::filesystem::exists(folder / item.name)) << item.name;
+            if (item.name.ends_with(".class"))
+                named.insert(std::string(item.name));
+        }
+        std::set<std::string> installed;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == ".class")
+                installed.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(installed, named);
+    }
+}
+
 }  // namespace
 }  // namespace velk

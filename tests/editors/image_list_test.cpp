@@ -31,7 +31,9 @@ class ImageListTest : public ::testing::Test {
         ids.link = model.Add(ControlKind::Edit).id;
         ids.status = model.Add(ControlKind::Edit).id;
         ids.flip = model.Add(ControlKind::DropDown).id;
-        model.Get(ids.flip).items.assign(std::begin(kFlipModes), std::end(kFlipModes));
+        // BOOKFLIP's flip modes, as its page lists them.
+        const WordList flips = FindApplet("BOOKFLIP")->markup.entries.flipWords;
+        model.Get(ids.flip).items.assign(flips.begin(), flips.end());
     }
 
     ImageListEditor Editor(ImageListStyle style = {}) { return ImageListEditor(style, ids); }

@@ -104,7 +104,7 @@ TEST_P(LiveFamilyTest, TypedValuesRunInThePaneAndARefusedOneHoldsItBack) {
     // page with the same values keeps it running.
     ASSERT_TRUE(live.waitLoaded());
     live.window().NextButton()->click();
-    ASSERT_EQ(live.wizard().CurrentPage()->Kind(), FindApplet(change->key)->ownPage);
+    ASSERT_EQ(live.wizard().CurrentPage()->Kind(), FindApplet(change->key)->pages.front().kind);
     const QImage before = live.stillPicture();
     ASSERT_FALSE(before.isNull());
 

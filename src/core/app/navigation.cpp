@@ -1,6 +1,8 @@
 #include "core/app/navigation.h"
 
-#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
 
 #include "core/catalog/applet_catalog.h"
 
@@ -8,44 +10,54 @@ namespace velk {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kWithoutScrollText{"BLUR",   "CFADE",    "LENS",
-                                                             "MANDEL", "BOOKFLIP", "MOSAIC"};
-
-PageKind OwnPageOf(std::string_view key) {
+std::span<const OwnPage> OwnPagesOf(std::string_view key) {
     const AppletInfo* applet = FindApplet(key);
-    return applet ? applet->ownPage : PageKind::Blank;
+    return applet ? applet->pages : std::span<const OwnPage>();
+}
+
+PageKind FirstOwnPageOf(std::string_view key) {
+    const auto pages = OwnPagesOf(key);
+    return pages.empty() ? PageKind::Blank : pages.front().kind;
 }
 
 PageKind LastOwnPageOf(std::string_view key) {
-    return key == "VELK3D" ? PageKind::Velk3dScript : OwnPageOf(key);
+    const auto pages = OwnPagesOf(key);
+    return pages.empty() ? PageKind::Blank : pages.back().kind;
+}
+
+// The own page beside `current` in its applet's order (+1 after it, -1
+// before it); nullopt at either end.
+std::optional<PageKind> OwnPageBeside(PageKind current, int step) {
+    const AppletInfo* applet = nullptr;
+    const OwnPage* page = FindOwnPage(current, &applet);
+    if (!page)
+        return std::nullopt;
+    const auto pages = applet->pages;
+    const std::ptrdiff_t at = page - pages.data() + step;
+    if (at < 0 || at >= static_cast<std::ptrdiff_t>(pages.size()))
+        return std::nullopt;
+    return pages[static_cast<size_t>(at)].kind;
+}
+
+bool BackPastCompatibility(std::string_view key) {
+    const AppletInfo* applet = FindApplet(key);
+    return applet && applet->backPastCompatibility;
 }
 
 }  // namespace
 
 bool IsAppletWithoutScrollText(std::string_view key) {
-    for (std::string_view k : kWithoutScrollText) {
-        if (k == key)
-            return true;
-    }
-    return false;
+    return FindApplet(key) && !HasScrollText(key);
 }
 
 bool IsOwnPage(PageKind kind) {
-    if (kind == PageKind::Velk3dScript)
-        return true;
-    for (const AppletInfo& applet : AllApplets()) {
-        if (applet.ownPage == kind)
-            return true;
-    }
-    return false;
+    return FindOwnPage(kind) != nullptr;
 }
 
 PageKind NextPageKind(PageKind current, std::string_view key, bool scrollTextOn) {
     switch (current) {
         case PageKind::AppletSelection:
-            return OwnPageOf(key);
-        case PageKind::Velk3d:
-            return PageKind::Velk3dScript;
+            return FirstOwnPageOf(key);
         case PageKind::ScrollText:
             return PageKind::Compatibility;
         case PageKind::Compatibility:
@@ -59,7 +71,9 @@ PageKind NextPageKind(PageKind current, std::string_view key, bool scrollTextOn)
         default:
             break;
     }
-    // The other own pages and the VELK3D script page.
+    // An own page: the applet's next own page, else what follows them all.
+    if (const auto next = OwnPageBeside(current, +1))
+        return *next;
     if (IsAppletWithoutScrollText(key))
         return PageKind::Compatibility;
     return scrollTextOn ? PageKind::ScrollText : PageKind::Compatibility;
@@ -74,8 +88,8 @@ PageKind PreviousPageKind(PageKind current, std::string_view key, bool scrollTex
         case PageKind::Publish:
             return PageKind::Link;
         case PageKind::Link:
-            if (key == "VELK3D")
-                return scrollTextOn ? PageKind::ScrollText : PageKind::Velk3dScript;
+            if (BackPastCompatibility(key))
+                return scrollTextOn ? PageKind::ScrollText : LastOwnPageOf(key);
             return PageKind::Compatibility;
         case PageKind::Compatibility:
             if (scrollTextOn && !IsAppletWithoutScrollText(key))
@@ -83,11 +97,11 @@ PageKind PreviousPageKind(PageKind current, std::string_view key, bool scrollTex
             return LastOwnPageOf(key);
         case PageKind::ScrollText:
             return LastOwnPageOf(key);
-        case PageKind::Velk3dScript:
-            return PageKind::Velk3d;
         default:
-            return PageKind::AppletSelection;  // any own page
+            break;
     }
+    // An own page: the applet's own page before it, else the selection.
+    return OwnPageBeside(current, -1).value_or(PageKind::AppletSelection);
 }
 
 }  // namespace velk

@@ -8,8 +8,6 @@ std::string_view PageKindName(PageKind kind) {
     switch (kind) {
         case PageKind::AppletSelection:
             return "applet selection page";
-        case PageKind::Velk3dScript:
-            return "VELK3D script page";
         case PageKind::ScrollText:
             return "scroll-text page";
         case PageKind::Compatibility:
@@ -23,11 +21,8 @@ std::string_view PageKindName(PageKind kind) {
         default:
             break;
     }
-    for (const AppletInfo& applet : AllApplets()) {
-        if (applet.ownPage == kind)
-            return applet.pageName;
-    }
-    return "page";
+    const OwnPage* page = FindOwnPage(kind);
+    return page ? page->name : "page";
 }
 
 }  // namespace velk

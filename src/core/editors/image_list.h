@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalog/applet_catalog.h"
 #include "core/controls/control_model.h"
 #include "core/desktop/desktop.h"
 #include "core/settings/settings_store.h"
@@ -16,23 +17,11 @@
 // name, so a picture that appears twice shares them.
 namespace velk {
 
-inline constexpr std::string_view kImageListTooltip =
-    "List of images: you can choose same image more than one time";
-inline constexpr std::string_view kAtLeastTwoPicturesMessage = "Error ! At least 2 pictures needed";
-inline constexpr std::string_view kSixFacesMessage = "Error ! Image must be 6";
 inline constexpr std::string_view kCubeFaceSizeMessage =
     "Error ! Images width and height must be 128*128 or 256*256";
 inline constexpr std::string_view kSameSizeMessage =
     "Error ! All images width and height must be the same";
 inline constexpr std::string_view kMaxSixMessage = "Error ! Max 6 images";
-
-// The flip modes of the book flip, in the order the applet numbers them. The
-// last text is cut to 16 characters, as the applet's list has it.
-inline constexpr std::string_view kFlipModes[] = {
-    "IN -> up-right",   "IN -> down-right", "IN -> down-left", "IN -> up-left",
-    "OUT -> down-left", "OUT -> up-left",   "OUT -> up-right", "OUT -> down-righ"};
-
-inline constexpr int kCubeFaces = 6;
 
 struct PictureSize {
     int width = 0;
@@ -60,7 +49,7 @@ struct ImageListControls {
     ControlId remove = kNoControl;
     ControlId link = kNoControl;    // edit box
     ControlId status = kNoControl;  // edit box
-    ControlId flip = kNoControl;    // drop-down list of kFlipModes
+    ControlId flip = kNoControl;    // drop-down list of the flip modes
 };
 
 class ImageListEditor {

@@ -1,5 +1,6 @@
 #include "core/markup/applet_markup.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/catalog/applet_catalog.h"
@@ -9,10 +10,6 @@ namespace velk {
 
 namespace {
 
-using markup::AppletMarkup;
-using markup::Conversion;
-using markup::Form;
-using markup::ParamRow;
 using markup::SectionReader;
 
 // Appends the markup's lines, each ending in CR LF.
@@ -69,18 +66,30 @@ std::string NumberedKey(std::string_view prefix, int n) {
     return key;
 }
 
-void WriteStartTag(std::string& out, const AppletMarkup& applet, const SectionReader& read) {
-    const std::string_view quote = applet.quotedClass ? "\"" : "";
+std::optional<markup::AppletSize> ComputedSize(TagSize size, const SectionReader& read) {
+    switch (size) {
+        case TagSize::Fire:
+            return markup::FireSize(read("XRes"), read("FireWidth"), read("YRes"),
+                                    read("FireHeight"));
+        case TagSize::Flag:
+            return markup::FlagSize(read("Wind"), read("FlagRes"));
+        case TagSize::WidthAndHeight:
+            break;
+    }
+    return std::nullopt;
+}
+
+void WriteStartTag(std::string& out, const AppletInfo& applet, const SectionReader& read) {
+    const std::string_view quote = applet.markup.quotedClass ? "\"" : "";
     out += "<applet code=";
     out += quote;
-    out += MainClassName(applet.key);
+    out += applet.mainClass;
     out += quote;
     out += " width=";
-    if (applet.computedSize) {
-        const markup::AppletSize size = applet.computedSize(read);
-        out += std::to_string(size.width);
+    if (const auto size = ComputedSize(applet.markup.size, read)) {
+        out += std::to_string(size->width);
         out += " height=";
-        out += std::to_string(size.height);
+        out += std::to_string(size->height);
     } else {
         out += read("Width");
         out += " height=";
@@ -90,60 +99,52 @@ void WriteStartTag(std::string& out, const AppletMarkup& applet, const SectionRe
 }
 
 // One entry per picture, up to the first empty Image_n.
-void WriteImageEntries(LineWriter& out, const AppletMarkup& applet, const SectionReader& read) {
-    const markup::ImageEntries& entries = applet.entries;
+void WriteImageEntries(LineWriter& out, const AppletInfo& applet, const SectionReader& read) {
+    const ImageEntries& entries = applet.markup.entries;
     for (int n = 1; entries.maxCount == 0 || n <= entries.maxCount; ++n) {
         const std::string image = read(NumberedKey("Image_", n));
         if (image.empty())
             break;
         out.NumberedParam("image", n, image);
-        if (!entries.links)
+        if (!applet.linksPerPicture)
             continue;
         out.NumberedParam("link", n, EmptyToNo(read(NumberedKey("Link_", n))));
         out.NumberedParam("statusmsg", n, read(NumberedKey("StatusMsg_", n)));
-        if (entries.flips) {
-            out.NumberedParam(
-                "flip", n, markup::WordToIndex(read(NumberedKey("Flip_", n)), markup::FlipWords()));
+        if (!entries.flipWords.empty()) {
+            out.NumberedParam("flip", n,
+                              markup::ConvertWord(read(NumberedKey("Flip_", n)),
+                                                  Conversion::WordIndex, entries.flipWords));
         }
     }
 }
 
-void WriteRows(LineWriter& out, std::span<const ParamRow> rows, const AppletMarkup* applet,
+void WriteRows(LineWriter& out, std::span<const ParamRow> rows, const AppletInfo* applet,
                const SectionReader& read) {
-    // Read once: the sheet rows depend on the stored word, not its position.
-    bool sheet = false;
-    bool sheetKnown = false;
     for (const ParamRow& row : rows) {
-        if (row.conversion == Conversion::Entries) {
+        if (row.conversion == Conversion::ImageEntries) {
             if (applet)
                 WriteImageEntries(out, *applet, read);
             continue;
         }
-        if (row.sheetOnly) {
-            if (!sheetKnown) {
-                sheet = read("MainType") == "sheet";
-                sheetKnown = true;
-            }
-            if (!sheet)
-                continue;
-        }
+        // The condition looks at the stored word, not its position.
+        if (!row.only.key.empty() && read(row.only.key) != row.only.word)
+            continue;
         std::string value = read(row.key);
         switch (row.conversion) {
             case Conversion::EmptyToNo:
                 value = EmptyToNo(std::move(value));
                 break;
-            case Conversion::WordIndex:
-                value = markup::WordToIndex(value, row.words);
-                break;
             case Conversion::NonEmptyOnly:
                 if (value.empty())
                     continue;
                 break;
-            case Conversion::NationNumber:
-                value = markup::NationNumber(value);
+            case Conversion::WordIndex:
+            case Conversion::WordNumber:
+            case Conversion::WordNumberEmptyZero:
+                value = markup::ConvertWord(value, row.conversion, row.words);
                 break;
             case Conversion::Verbatim:
-            case Conversion::Entries:
+            case Conversion::ImageEntries:
                 break;
         }
         out.Param(row.name, value, row.form);
@@ -153,7 +154,7 @@ void WriteRows(LineWriter& out, std::span<const ParamRow> rows, const AppletMark
 }  // namespace
 
 std::string BuildAppletMarkup(const SettingsStore& settings, std::string_view key) {
-    const AppletMarkup* applet = markup::FindAppletMarkup(key);
+    const AppletInfo* applet = FindApplet(key);
     if (!applet)
         return {};
     // One view of the file for the whole build: long image lists read it
@@ -162,26 +163,29 @@ std::string BuildAppletMarkup(const SettingsStore& settings, std::string_view ke
     const SectionReader read(settings, key);
     // The link lines are shared by all applets.
     const SectionReader shared(settings, kApplicationSection);
-    const markup::FrameLines& frame = applet->frame;
+    const FrameLines& frame = applet->markup.frame;
+    // Applets whose pictures carry their own links and messages have no
+    // applet-wide ones.
+    const bool linkAndStatus = !applet->linksPerPicture;
 
     std::string text;
     LineWriter out(text);
     WriteStartTag(text, *applet, read);
-    out.Param("credits", markup::CreditText(applet->credit));
-    WriteRows(out, applet->rows, applet, read);
+    out.Param("credits", markup::CreditText(applet->markup.credit));
+    WriteRows(out, applet->markup.params, applet, read);
     WriteRows(out, markup::OverImageRows(), nullptr, read);
 
-    if (frame.scrollText) {
+    if (!applet->scrollText.empty()) {
         const std::string textScroll = read("Textscroll");
         out.Param("textscroll", textScroll);
         if (textScroll != "NO")
             WriteRows(out, markup::ScrollTextRows(), nullptr, read);
     }
-    if (frame.linkAndStatus)
+    if (linkAndStatus)
         out.Param("reglink", shared("RegLink"));
     out.Param("regnewframe", shared("RegNewFrame"));
     out.Param("regframename", shared("RegFrameName"));
-    if (frame.linkAndStatus)
+    if (linkAndStatus)
         out.Param("statusmsg", read("StatusMsg"));
     if (frame.memDelayAndSync)
         out.Param("memdelay", read("MemDalay"));

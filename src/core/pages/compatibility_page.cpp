@@ -2,9 +2,7 @@
 // the status bar and no-Java messages, and an optional image drawn over the
 // applet.
 
-#include <algorithm>
-#include <array>
-
+#include "core/catalog/applet_catalog.h"
 #include "core/pages/page_registry.h"
 #include "core/pages/table_page.h"
 
@@ -62,28 +60,22 @@ constexpr PageTable kTable{.fields = kFields,
                            .presets = kPresets,
                            .pickers = kPickers};
 
-// The applets whose colours the Netscape fix improves.
-constexpr std::array<std::string_view, 4> kNetscapeFixApplets{"BLOBS", "FIRE", "PLASMA", "VOXEL"};
-// The applets that carry a status message per image instead of one.
-constexpr std::array<std::string_view, 4> kStatusPerImageApplets{"CUBEMENU", "CFADE", "BOOKFLIP",
-                                                                 "MOSAIC"};
-
-bool IsOneOf(std::string_view key, std::span<const std::string_view> keys) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 class CompatibilityPage : public TablePage {
   public:
     CompatibilityPage() : TablePage(kTable) {}
 
   protected:
     void EntrySetup() override {
-        Ctl("fixNetscape").enabled = IsOneOf(AppletKey(), kNetscapeFixApplets);
+        const AppletInfo* applet = FindApplet(AppletKey());
+        Ctl("fixNetscape").enabled = applet && applet->netscapeFix;
     }
 
+    // Applets whose pictures carry their own status messages have no
+    // applet-wide one.
     void LoadCustom(const FieldRow& field, std::string_view section) override {
         Control& box = Model().Get(Id(field.name));
-        if (IsOneOf(AppletKey(), kStatusPerImageApplets)) {
+        const AppletInfo* applet = FindApplet(AppletKey());
+        if (applet && applet->linksPerPicture) {
             box.enabled = false;
             box.text.clear();
         } else {

@@ -1,9 +1,7 @@
 // The link page: where a click on the applet leads. Its keys live in the
 // Application section and are shared by every applet.
 
-#include <algorithm>
-#include <array>
-
+#include "core/catalog/applet_catalog.h"
 #include "core/pages/page_registry.h"
 #include "core/pages/table_page.h"
 
@@ -45,21 +43,16 @@ constexpr CheckRow kChecks[] = {
 constexpr PageTable kTable{
     .fields = kFields, .checks = kChecks, .section = SectionKind::Application};
 
-// Their links are set per image; the link switch neither loads nor acts.
-constexpr std::array<std::string_view, 2> kLinkPerImageApplets{"CUBEMENU", "CFADE"};
-// Their link switch is greyed out.
-constexpr std::array<std::string_view, 4> kLinkSwitchOffApplets{"CUBEMENU", "CFADE", "BOOKFLIP",
-                                                                "MOSAIC"};
-
 class LinkPage : public TablePage {
   public:
     LinkPage() : TablePage(kTable) {}
 
   protected:
-    void EntrySetup() override { Ctl("enableLink").enabled = !IsOneOf(kLinkSwitchOffApplets); }
+    // Applets whose pictures carry their own links grey the switch out.
+    void EntrySetup() override { Ctl("enableLink").enabled = !Applet().linksPerPicture; }
 
     bool SkipLoad(const FieldRow& field) const override {
-        return field.name == "enableLink" && IsOneOf(kLinkPerImageApplets);
+        return field.name == "enableLink" && Applet().linkSwitchUnused;
     }
 
     void LoadCustom(const FieldRow&, std::string_view section) override {
@@ -107,12 +100,14 @@ class LinkPage : public TablePage {
     void OnLoaded() override { LinkRule(); }
 
   private:
-    bool IsOneOf(std::span<const std::string_view> keys) const {
-        return std::find(keys.begin(), keys.end(), AppletKey()) != keys.end();
+    const AppletInfo& Applet() const {
+        static constexpr AppletInfo kOutsideTheCatalog{};
+        const AppletInfo* applet = FindApplet(AppletKey());
+        return applet ? *applet : kOutsideTheCatalog;
     }
 
     void LinkRule() {
-        if (IsOneOf(kLinkPerImageApplets)) {
+        if (Applet().linkSwitchUnused) {
             NewFrameRule();
             return;
         }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalog/page_table.h"
 #include "core/pages/page_behaviour.h"
-#include "core/pages/page_table.h"
 
 namespace velk {
 

@@ -22,103 +22,6 @@ namespace velk {
 
 namespace {
 
-// What an applet copies besides the page, the shared classes, the over image
-// and the scroll text, in copy order.
-enum class Item {
-    File,                // a fixed file name
-    Setting,             // the file a setting names, copied without a test
-    SettingUnlessNo,     // ... unless the value is "NO"
-    SettingIfGiven,      // ... unless the value is empty or "NO"
-    SettingUnlessEmpty,  // ... unless the value is empty
-    ImageList,           // Image_1, Image_2, ... up to the first empty or "NO"
-    FrameSequence,       // NumImages frames named ImgsValue + n + FormatValue
-};
-
-struct CopyItem {
-    Item item;
-    std::string_view name;  // file name or settings key
-};
-
-struct AppletFiles {
-    std::string_view key;
-    std::span<const CopyItem> items;
-};
-
-constexpr CopyItem F(std::string_view file) {
-    return {Item::File, file};
-}
-constexpr CopyItem S(std::string_view key) {
-    return {Item::Setting, key};
-}
-// The background picture that the markup hands these applets: a page that
-// names it needs it beside it, so it travels when one is set.
-constexpr CopyItem B() {
-    return {Item::SettingIfGiven, "BackImage"};
-}
-
-// clang-format off
-constexpr CopyItem kBump[]     = {F("fxbump.class"), S("ImageFile"), {Item::SettingUnlessNo, "AltImageFile"}};
-constexpr CopyItem kFlag[]     = {F("fxflag.class")};
-constexpr CopyItem kIfsfract[] = {F("fxifsfract.class"), B()};
-constexpr CopyItem kLake[]     = {F("fxlake.class"), S("ImageFile")};
-constexpr CopyItem kBlobs[]    = {F("fxblob.class"), F("fxblobs.class")};
-constexpr CopyItem kCubemenu[] = {F("fxcubemenu.class"), S("Image_1"), S("Image_2"), S("Image_3"),
-                                  S("Image_4"), S("Image_5"), S("Image_6"), B()};
-constexpr CopyItem kDeform[]   = {F("fxdeform.class"), S("Image")};
-constexpr CopyItem kFire[]     = {F("fxfire.class")};
-constexpr CopyItem kLens[]     = {F("fxlens.class"), S("ImageFile")};
-constexpr CopyItem kFlagload[] = {F("fxflagload.class"), S("FlagLoad")};
-constexpr CopyItem kCfade[]    = {F("fxcfade.class"), {Item::ImageList, "Image_"}};
-constexpr CopyItem kFlozoids[] = {F("fxflozoids.class"), B()};
-constexpr CopyItem kBlur[]     = {F("fxblur.class"), {Item::FrameSequence, ""},
-                                  {Item::SettingIfGiven, "AudioPing"}, {Item::SettingIfGiven, "AudioPong"}};
-constexpr CopyItem kFluid[]    = {F("fxfluid.class")};
-constexpr CopyItem kHuerot[]   = {F("fxhuerot.class"), S("ImageFile")};
-constexpr CopyItem kLife2d[]   = {F("fxlife2d.class")};
-constexpr CopyItem kMandel[]   = {F("fxmandel.class")};
-constexpr CopyItem kRot[]      = {F("fxrot.class"), S("ImageFile"), B()};
-constexpr CopyItem kPlasma[]   = {F("fxplasma.class")};
-constexpr CopyItem kTunnel[]   = {F("fxtunnel.class"), S("ImageFile")};
-constexpr CopyItem kTmapcube[] = {F("fxtmapcube.class"), S("Image_1"), S("Image_2"), S("Image_3"),
-                                  S("Image_4"), S("Image_5"), S("Image_6"), B()};
-constexpr CopyItem kVoxel[]    = {F("fxvoxel.class"), {Item::SettingIfGiven, "ImageFile"}};
-constexpr CopyItem kTunnel3d[] = {F("fxtunnel3d.class"), S("ImageFile")};
-constexpr CopyItem kWater[]    = {F("fxwater.class"), S("ImageFile")};
-constexpr CopyItem kWarp[]     = {F("fxwarp.class"), S("ImageFile")};
-constexpr CopyItem kWormhole[] = {F("fxwormhole.class")};
-constexpr CopyItem kGalaxy[]   = {F("fxgalaxy.class")};
-constexpr CopyItem kBookflip[] = {F("fxbookflip.class"), {Item::ImageList, "Image_"}};
-constexpr CopyItem kMosaic[]   = {F("fxmosaic.class"), {Item::ImageList, "Image_"},
-                                  {Item::SettingUnlessNo, "BackImage"}};
-constexpr CopyItem kVelk3d[]   = {F("fxvelk3d.class"), F("fxvelk3ds0.class"), F("fxvelk3ds1.class"),
-                                  F("fxbox01.exc"), F("fxcone01.exc"), F("fxsphere01.exc"), F("fxsphere02.exc"),
-                                  {Item::SettingUnlessEmpty, "Texture0"}, {Item::SettingUnlessEmpty, "Texture1"},
-                                  {Item::SettingUnlessEmpty, "Texture2"}, {Item::SettingUnlessEmpty, "PhongMap"},
-                                  {Item::SettingUnlessEmpty, "GPhongMap"}};
-
-constexpr AppletFiles kAppletFiles[] = {
-    {"BUMP", kBump},         {"FLAG", kFlag},         {"IFSFRACT", kIfsfract}, {"LAKE", kLake},
-    {"BLOBS", kBlobs},       {"CUBEMENU", kCubemenu}, {"DEFORM", kDeform},     {"FIRE", kFire},
-    {"LENS", kLens},         {"FLAGLOAD", kFlagload}, {"CFADE", kCfade},       {"FLOZOIDS", kFlozoids},
-    {"BLUR", kBlur},         {"FLUID", kFluid},       {"HUEROT", kHuerot},     {"LIFE2D", kLife2d},
-    {"MANDEL", kMandel},     {"ROT", kRot},           {"PLASMA", kPlasma},     {"TUNNEL", kTunnel},
-    {"TMAPCUBE", kTmapcube}, {"VOXEL", kVoxel},       {"TUNNEL3D", kTunnel3d}, {"WATER", kWater},
-    {"WARP", kWarp},         {"WORMHOLE", kWormhole}, {"GALAXY", kGalaxy},     {"BOOKFLIP", kBookflip},
-    {"MOSAIC", kMosaic},     {"VELK3D", kVelk3d},
-};
-// clang-format on
-
-// Applets that do without the common fxvelk.class.
-constexpr std::string_view kWithoutFxvelk[] = {"IFSFRACT", "FLOZOIDS", "BLUR"};
-
-std::span<const CopyItem> FilesOf(std::string_view key) {
-    for (const AppletFiles& applet : kAppletFiles) {
-        if (applet.key == key)
-            return applet.items;
-    }
-    return {};
-}
-
 bool IsNone(std::string_view value) {
     return value == "NO";
 }
@@ -284,26 +187,26 @@ class AppletCopier {
     }
 
     bool Run(const CopyItem& entry) const {
-        switch (entry.item) {
-            case Item::File:
+        switch (entry.kind) {
+            case CopyKind::File:
                 return Copy(entry.name);
-            case Item::Setting:
+            case CopyKind::Setting:
                 return Copy(Setting(entry.name));
-            case Item::SettingUnlessNo: {
+            case CopyKind::SettingUnlessNo: {
                 const std::string value = Setting(entry.name);
                 return IsNone(value) || Copy(value);
             }
-            case Item::SettingIfGiven: {
+            case CopyKind::SettingIfGiven: {
                 const std::string value = Setting(entry.name);
                 return value.empty() || IsNone(value) || Copy(value);
             }
-            case Item::SettingUnlessEmpty: {
+            case CopyKind::SettingUnlessEmpty: {
                 const std::string value = Setting(entry.name);
                 return value.empty() || Copy(value);
             }
-            case Item::ImageList:
+            case CopyKind::ImageList:
                 return CopyImageList(entry.name);
-            case Item::FrameSequence:
+            case CopyKind::FrameSequence:
                 return CopyFrames();
         }
         return false;
@@ -380,14 +283,12 @@ bool CopyAppletFiles(const SettingsStore& settings, Desktop& desktop, std::strin
                                          std::string(destinationHtml))) {
             return false;
         }
-        for (const CopyItem& entry : FilesOf(appletKey)) {
+        const AppletInfo* applet = FindApplet(appletKey);
+        for (const CopyItem& entry : applet ? applet->files : std::span<const CopyItem>()) {
             if (!copier.Run(entry))
                 return false;
         }
-        bool withFxvelk = true;
-        for (std::string_view key : kWithoutFxvelk)
-            withFxvelk = withFxvelk && key != appletKey;
-        if (withFxvelk && !copier.Copy("fxvelk.class"))
+        if ((!applet || applet->pixelBase) && !copier.Copy("fxvelk.class"))
             return false;
         if (!copier.Copy("fxshared.class"))
             return false;

@@ -3,12 +3,13 @@
 #include <span>
 #include <string_view>
 
-#include "core/controls/control_model.h"
+#include "core/catalog/control_kind.h"
 
 // A page kind described as data: its controls with their keys and stored
-// forms, and the rules that the generic page engine (table_page.h) applies.
-// Controls and rules name each other by a short name that is unique within
-// the page; the engine resolves the names to control ids when it builds.
+// forms, and the rules that the generic page engine (pages/table_page.h)
+// applies. Controls and rules name each other by a short name that is unique
+// within the page; the engine resolves the names to control ids when it
+// builds.
 namespace velk {
 
 // How a control's value is kept in the settings file.
@@ -410,6 +411,24 @@ enum class SectionKind {
     Application,  // the program-wide section, for the defaults too
 };
 
+// The code a page runs besides its table, for the rules a table cannot
+// say; the pages keep one piece of code for each.
+enum class PageCode {
+    None,
+    Lens,           // the lens fits in half the picture
+    Deform,         // the wave offset within the applet width
+    Rot,            // the rotate mode decides which controls are in use
+    Flag,           // the applet size from the resolution and the wind
+    TexturedCube,   // six faces without links
+    PictureList,    // a list of pictures, each with a link and a message
+    CubeMenu,       // six faces, each with a link and a message
+    BookFlip,       // a picture list with flip modes and an extra height
+    Mosaic,         // a picture list whose size follows the tiles
+    FrameSequence,  // numbered frames and two sounds
+    Velk3d,         // textures, light maps and what the render styles need
+    Velk3dScript,   // the layout of the chosen script
+};
+
 struct PageTable {
     std::span<const FieldRow> fields{};
     std::span<const CheckRow> checks{};
@@ -420,6 +439,7 @@ struct PageTable {
     std::span<const PickerRule> pickers{};
     RescaleRule rescale{};
     SectionKind section = SectionKind::Applet;
+    PageCode code = PageCode::None;
 };
 
 }  // namespace velk
