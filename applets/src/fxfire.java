@@ -58,8 +58,14 @@ public class fxfire extends fxvelk {
         return i * intensity * 3 / 4 - (8 - intensity) * 24;
     }
 
+    /**
+     * Xorshift: the successive numbers of a linear congruential generator
+     * lie on lattice lines, which drew diagonal streaks into the flames.
+     */
     private int random(int n) {
-        seed = seed * 1103515245 + 12345;
+        seed ^= seed << 13;
+        seed ^= seed >>> 17;
+        seed ^= seed << 5;
         return ((seed >>> 8) & 0xffff) % n;
     }
 

@@ -57,9 +57,24 @@ public class fxmandel extends fxvelk {
         palette = makePalette(pal);
     }
 
+    /**
+     * Iterations until the point escapes, max for points of the set. Two
+     * shortcuts give the same answer sooner: points in the main cardioid or
+     * the bulb left of it never escape, and neither does an orbit that comes
+     * back exactly to a point it passed (checked at doubling intervals).
+     */
     private static int escape(double cx, double cy, int max) {
+        double qx = cx - 0.25;
+        double q = qx * qx + cy * cy;
+        boolean cardioid = q * (q + qx) <= 0.25 * cy * cy;
+        if (cardioid || (cx + 1) * (cx + 1) + cy * cy <= 0.0625) {
+            return max;
+        }
         double x = 0;
         double y = 0;
+        double seenX = 0;
+        double seenY = 0;
+        int lap = 8;
         int n = 0;
         while (n < max) {
             double xx = x * x;
@@ -70,6 +85,14 @@ public class fxmandel extends fxvelk {
             y = 2 * x * y + cy;
             x = xx - yy + cx;
             n++;
+            if (x == seenX && y == seenY) {
+                return max;
+            }
+            if ((n & (lap - 1)) == 0) {
+                seenX = x;
+                seenY = y;
+                lap *= 2;
+            }
         }
         return n;
     }

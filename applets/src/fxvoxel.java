@@ -120,7 +120,7 @@ public class fxvoxel extends fxvelk {
         return s;
     }
 
-    /** The 27 landscape palettes, from the valleys' colour to the peaks'. */
+    /** The 28 landscape palettes, from the valleys' colour to the peaks'. */
     private static int[] palette(int n) {
         int[][] keys = {
             {0x205020, 0x60a040, 0xa08050, 0xffffff}, // 0: meadows to snow

@@ -46,8 +46,16 @@ class FireEffect extends PixelApplet {
         return idiv(i * intensity * 3, 4) - (8 - intensity) * 24;
     }
 
+    /**
+     * Xorshift: the successive numbers of a linear congruential generator
+     * lie on lattice lines, which drew diagonal streaks into the flames.
+     */
     random(n) {
-        this.seed = (Math.imul(this.seed, 1103515245) + 12345) | 0;
+        let s = this.seed;
+        s ^= s << 13;
+        s ^= s >>> 17;
+        s ^= s << 5;
+        this.seed = s;
         return ((this.seed >>> 8) & 0xffff) % n;
     }
 

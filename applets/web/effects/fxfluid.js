@@ -88,7 +88,8 @@ class FluidEffect extends PixelApplet {
                 const dx = ((x > 0 ? h[i - 1] : 0) - (x < bw - 1 ? h[i + 1] : 0)) | 0;
                 const dy = ((y > 0 ? h[i - bw] : 0) - (y < bh - 1 ? h[i + bw] : 0)) | 0;
                 let s = (dx + dy) | 0;
-                s = s < -FLUID_SLOPE_RANGE ? -FLUID_SLOPE_RANGE : s >= FLUID_SLOPE_RANGE ? FLUID_SLOPE_RANGE - 1 : s;
+                if (s < -FLUID_SLOPE_RANGE) s = -FLUID_SLOPE_RANGE;
+                else if (s >= FLUID_SLOPE_RANGE) s = FLUID_SLOPE_RANGE - 1;
                 const v = (row + FLUID_SLOPE[s + FLUID_SLOPE_RANGE] + (h[i] >> 5)) | 0;
                 pixels[i] = palette[v < 0 ? 0 : v > 255 ? 255 : v];
             }

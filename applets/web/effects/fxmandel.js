@@ -81,9 +81,21 @@ class MandelEffect extends PixelApplet {
         this.palette = MandelEffect.makePalette(pal);
     }
 
+    /**
+     * Iterations until the point escapes, max for points of the set. Two
+     * shortcuts give the same answer sooner: points in the main cardioid or
+     * the bulb left of it never escape, and neither does an orbit that comes
+     * back exactly to a point it passed (checked at doubling intervals).
+     */
     static escape(cx, cy, max) {
+        const qx = cx - 0.25;
+        const q = qx * qx + cy * cy;
+        if (q * (q + qx) <= 0.25 * cy * cy || (cx + 1) * (cx + 1) + cy * cy <= 0.0625) return max;
         let x = 0;
         let y = 0;
+        let seenX = 0;
+        let seenY = 0;
+        let lap = 8;
         let n = 0;
         while (n < max) {
             const xx = x * x;
@@ -92,6 +104,12 @@ class MandelEffect extends PixelApplet {
             y = 2 * x * y + cy;
             x = xx - yy + cx;
             n++;
+            if (x === seenX && y === seenY) return max;
+            if ((n & (lap - 1)) === 0) {
+                seenX = x;
+                seenY = y;
+                lap *= 2;
+            }
         }
         return n;
     }

@@ -27,6 +27,14 @@ class WaterEffect extends PixelApplet {
         this.image = this.loadBufferPixels(name);
         this.cur = new Int32Array(this.bw * this.bh);
         this.next = new Int32Array(this.bw * this.bh);
+        // The picture with the fish swimming over the bottom, before the waves bend it.
+        this.scene = new Int32Array(this.bw * this.bh);
+        // Fish units to buffer pixels: a fish looks the same at every size.
+        this.fishScale = Math.max(0.5, Math.min(this.bw, this.bh) / 170.0);
+        // What the last fishAt() found: how much body and fin cover the point, the body's colour.
+        this.fishBody = 0;
+        this.fishFin = 0;
+        this.fishColour = 0;
         this.fishAngle = new Float64Array(2);
         this.fishX = new Float64Array(2);
         this.fishY = new Float64Array(2);
@@ -92,8 +100,14 @@ class WaterEffect extends PixelApplet {
         this.cur = this.next;
         this.next = t;
 
+        // The fish swim under the surface: the waves bend and light them too.
+        let src = this.image;
+        if (fishes > 0) {
+            this.scene.set(this.image);
+            for (let f = 0; f < fishes; f++) this.drawFish(f);
+            src = this.scene;
+        }
         const h = this.cur;
-        const image = this.image;
         const pixels = this.pixels;
         const light = this.light;
         for (let y = 0; y < bh; y++) {
@@ -105,7 +119,7 @@ class WaterEffect extends PixelApplet {
                 let sy = y + (dy >> 4);
                 sx = sx < 0 ? 0 : sx >= bw ? bw - 1 : sx;
                 sy = sy < 0 ? 0 : sy >= bh ? bh - 1 : sy;
-                let c = image[sy * bw + sx];
+                let c = src[sy * bw + sx];
                 if (light) {
                     const l = (256 + ((dx + dy) >> 2)) | 0;
                     c = shade(c, l < 64 ? 64 : l);
@@ -113,46 +127,120 @@ class WaterEffect extends PixelApplet {
                 pixels[i] = c;
             }
         }
-        for (let f = 0; f < fishes; f++) this.drawFish(f);
     }
 
-    /** A fish swims a wavy path, turning at the borders; its nose pushes the water. */
+    /** A fish swims a wavy path and steers away from the borders; its nose pushes the water. */
     swim(f) {
         const {bw, bh, fishX, fishY, fishAngle} = this;
+        const k = this.fishScale;
         fishAngle[f] += Math.sin(this.frameCount * 0.03 + f * 2) * 0.05;
-        const speed = 0.6 + 0.2 * f;
-        fishX[f] += Math.cos(fishAngle[f]) * speed;
-        fishY[f] += Math.sin(fishAngle[f]) * speed;
-        if (fishX[f] < 6 || fishX[f] > bw - 7 || fishY[f] < 6 || fishY[f] > bh - 7) {
-            fishAngle[f] = Math.atan2(bh / 2.0 - fishY[f], bw / 2.0 - fishX[f]);
-            fishX[f] = Math.max(6, Math.min(bw - 7, fishX[f]));
-            fishY[f] = Math.max(6, Math.min(bh - 7, fishY[f]));
+        // Near a border it turns towards the middle, a little each frame.
+        const m = 24 * k;
+        if (fishX[f] < m || fishX[f] > bw - 1 - m || fishY[f] < m || fishY[f] > bh - 1 - m) {
+            let turn = Math.atan2(bh / 2.0 - fishY[f], bw / 2.0 - fishX[f]) - fishAngle[f];
+            turn -= Math.floor((turn + Math.PI) / (2 * Math.PI)) * 2 * Math.PI;
+            fishAngle[f] += Math.max(-0.08, Math.min(0.08, turn));
         }
+        const speed = (0.6 + 0.2 * f) * k;
+        fishX[f] = Math.max(2, Math.min(bw - 3, fishX[f] + Math.cos(fishAngle[f]) * speed));
+        fishY[f] = Math.max(2, Math.min(bh - 3, fishY[f] + Math.sin(fishAngle[f]) * speed));
         if (this.frameCount % 3 === 0) rippleDrop(this.cur, bw, bh, d2i(fishX[f]), d2i(fishY[f]), 2, -90);
     }
 
+    /** How much of a pixel lies inside an edge that is d fish units away (negative: outside). */
+    cover(d) {
+        const c = d * this.fishScale + 0.5;
+        return c < 0 ? 0 : c > 1 ? 1 : c;
+    }
+
+    /**
+     * The fish seen from above at (u, v), in fish units from its middle, u
+     * towards the nose: a rounded head, a body that tapers and bends as it
+     * swims, a forked tail and two side fins; fish 0 a goldfish, fish 1 a
+     * white koi with red patches.
+     */
+    fishAt(f, u, v, wag) {
+        this.fishBody = 0;
+        this.fishFin = 0;
+        if (u > 15.5 || u < -20) return;
+        const t = (8 - u) / 27;
+        if (t > 0) v -= wag * 4 * t * t;
+        const av = Math.abs(v);
+        if (u < -7.5) {
+            const spread = 1 + (-8 - u) * 0.55;
+            const end = -15 - 4.5 * Math.min(1, av / 6);
+            this.fishFin = Math.min(this.cover(spread - av), this.cover(u - end));
+        }
+        const pv = av - 5.4;
+        const pu = u - 3.5 + pv * 0.7;
+        const fin = Math.sqrt((pu * pu) / 6.8 + (pv * pv) / 2.6);
+        this.fishFin = Math.max(this.fishFin, this.cover((1 - fin) * 1.6));
+        let w;
+        if (u >= 5) {
+            const e = (u - 5) / 10;
+            w = e >= 1 ? 0 : 4.6 * Math.sqrt(1 - e * e);
+        } else {
+            w = u < -10 ? 0 : 1.1 + (3.5 * (u + 10)) / 15;
+        }
+        if (w <= 0) return;
+        this.fishBody = this.cover(w - av);
+        if (this.fishBody <= 0) return;
+        let c = f === 0 ? WATER_GOLD : WATER_KOI;
+        if (f === 1 && ((u - 8) * (u - 8) + (v - 1) * (v - 1) < 9 ||
+                        (u + 2) * (u + 2) + (v + 1.5) * (v + 1.5) < 7 ||
+                        (u + 7) * (u + 7) + (v - 1) * (v - 1) < 4)) {
+            c = WATER_KOI_PATCH;
+        }
+        // A round back: darker towards the sides, the dorsal fin a dark line.
+        const across = Math.min(1, av / w);
+        let light = 150 + d2i(106 * Math.sqrt(1 - across * across));
+        if (av < 0.6 && u > -7 && u < 6) light -= 40;
+        c = shade(c, light);
+        const ex = u - 11.5;
+        const ey = av - 2.9;
+        const eye = this.cover(1 - Math.sqrt(ex * ex + ey * ey));
+        if (eye > 0) c = mix(c, 0x101010, d2i(eye * 256));
+        this.fishColour = c;
+    }
+
+    /** Draws fish f and its shadow on the bottom into the scene. */
     drawFish(f) {
-        const {bw, bh, pixels} = this;
+        const {bw, bh, scene} = this;
+        const k = this.fishScale;
         const fx = this.fishX[f];
         const fy = this.fishY[f];
         const ca = Math.cos(this.fishAngle[f]);
         const sa = Math.sin(this.fishAngle[f]);
-        const wag = Math.sin(this.frameCount * 0.4 + f) * 0.6;
-        const colour = f === 0 ? 0xff8020 : 0xffd040;
-        for (let u = -7; u <= 5; u++) {
-            // Body: a spindle; tail: a fan that wags behind it.
-            const half = u >= -4 ? 2.6 * Math.sqrt(Math.max(0, 1 - ((u + 0.5) * (u + 0.5)) / 30.0)) : (-4 - u) * 0.9;
-            for (let v = -half; v <= half; v += 0.3) {
-                const vv = v + (u < -4 ? wag * (-4 - u) : 0);
-                const x = d2i(fx + (u * ca - vv * sa) * 1.6);
-                const y = d2i(fy + (u * sa + vv * ca) * 1.6);
-                if (x >= 0 && x < bw && y >= 0 && y < bh) {
-                    const c = u === 3 && Math.abs(v) > 0.8 && Math.abs(v) < 1.6 ? 0x101010 : colour;
-                    pixels[y * bw + x] = mix(pixels[y * bw + x], c, 200);
-                }
+        const wag = Math.sin(this.frameCount * 0.35 + f * 1.7);
+        const so = 5 * k;
+        const reach = d2i(Math.ceil(21 * k + so)) + 1;
+        const cx = d2i(fx);
+        const cy = d2i(fy);
+        const fin = f === 0 ? WATER_GOLD_FIN : WATER_KOI_FIN;
+        for (let y = Math.max(0, cy - reach); y <= Math.min(bh - 1, cy + reach); y++) {
+            for (let x = Math.max(0, cx - reach); x <= Math.min(bw - 1, cx + reach); x++) {
+                const dx = x + 0.5 - fx;
+                const dy = y + 0.5 - fy;
+                const i = y * bw + x;
+                let p = scene[i];
+                const sx = dx - so;
+                const sy = dy - so;
+                this.fishAt(f, (sx * ca + sy * sa) / k, (sy * ca - sx * sa) / k, wag);
+                const shadow = Math.max(this.fishBody, this.fishFin * 0.5);
+                if (shadow > 0) p = shade(p, 256 - d2i(90 * shadow));
+                this.fishAt(f, (dx * ca + dy * sa) / k, (dy * ca - dx * sa) / k, wag);
+                if (this.fishFin > 0) p = mix(p, fin, d2i(this.fishFin * 170));
+                if (this.fishBody > 0) p = mix(p, this.fishColour, d2i(this.fishBody * 256));
+                scene[i] = p;
             }
         }
     }
 }
+
+const WATER_GOLD = 0xf06a1e;
+const WATER_GOLD_FIN = 0xffb45a;
+const WATER_KOI = 0xf4efe6;
+const WATER_KOI_FIN = 0xfaf4ec;
+const WATER_KOI_PATCH = 0xe2501e;
 
 effects.fxwater = WaterEffect;
