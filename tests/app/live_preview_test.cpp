@@ -75,7 +75,7 @@ TEST_F(LivePreviewTest, TheSelectionPageShowsTheChosenAppletWithItsStoredValues)
     ASSERT_EQ(update.action, Action::Load);
     EXPECT_EQ(update.folder, Folder("FIRE"));
     EXPECT_EQ(update.appletKey, "FIRE");
-    EXPECT_EQ(update.size, (AppletSize{320, 120}));
+    EXPECT_EQ(update.size, (AppletSize{640, 240}));
     EXPECT_EQ(update.heldLine, "");
     EXPECT_NE(update.page.find(BuildAppletMarkup(settings, "FIRE")), std::string::npos);
 
@@ -111,9 +111,9 @@ TEST_F(LivePreviewTest, TypedValuesReachThePaneWithoutAnyWrite) {
     Type("cutStart", "90");
     const LiveUpdate update = live.Update(*wizard);
     ASSERT_EQ(update.action, Action::Load);
-    // The fire is drawn twice its internal size.
-    EXPECT_EQ(update.size, (AppletSize{200, 120}));
-    EXPECT_NE(update.page.find("<applet code=\"fxfire.class\" width=200 height=120>"),
+    // The fire is drawn at its internal size times the resolutions (shipped: 1 and 1).
+    EXPECT_EQ(update.size, (AppletSize{100, 240}));
+    EXPECT_NE(update.page.find("<applet code=\"fxfire.class\" width=100 height=240>"),
               std::string::npos);
     EXPECT_NE(update.page.find("<param name=fwidth value=\"100\">"), std::string::npos);
     EXPECT_NE(update.page.find("<param name=fcut value=\"90\">"), std::string::npos);
@@ -133,8 +133,7 @@ TEST_F(LivePreviewTest, ARefusedValueKeepsTheLastGoodStateAndSaysWhy) {
     Type("cutValue", "200");
     LiveUpdate update = live.Update(*wizard);
     EXPECT_EQ(update.action, Action::Keep);
-    EXPECT_EQ(update.heldLine,
-              "Held back by Value (Fire cut): The parameter range is 1...127");
+    EXPECT_EQ(update.heldLine, "Held back by Value (Fire cut): The parameter range is 1...127");
     EXPECT_EQ(update.appletKey, "FIRE");
     EXPECT_EQ(update.size, shown.size);
 
@@ -142,7 +141,7 @@ TEST_F(LivePreviewTest, ARefusedValueKeepsTheLastGoodStateAndSaysWhy) {
     Type("cutStart", "0");
     EXPECT_EQ(live.Update(*wizard).heldLine,
               "Held back by Start (Fire cut): The parameter range is 1...127");
-    Type("cutValue", "12");
+    Type("cutValue", "2");
     Type("cutStart", "");
     EXPECT_EQ(live.Update(*wizard).heldLine,
               "Held back by Start (Fire cut): The parameter range is 1...127");

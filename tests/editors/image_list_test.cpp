@@ -378,7 +378,8 @@ TEST(MosaicSizeTest, GrowsWhereTheTilesReachOut) {
         // ceiling(50 - 25600 / 412) = -12: 100 + 2 * 13
         {"one tile", {100, 100}, 1, 1, {126, 126}},
         {"no tiles count as one", {100, 100}, 0, 0, {126, 126}},
-        {"shipped mosaic", {200, 140}, 8, 6, {208, 150}},
+        {"small pictures", {200, 140}, 8, 6, {208, 150}},
+        {"shipped mosaic", {480, 300}, 8, 6, {518, 356}},
         // A height of 512 or more per tile: the tiles never reach out sideways.
         {"tall picture", {100, 600}, 1, 1, {100, 746}},
         {"divisor zero", {100, 512}, 1, 1, {100, 638}},

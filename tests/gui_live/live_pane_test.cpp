@@ -53,7 +53,7 @@ const LiveChange kChanges[] = {
     {"TMAPCUBE", "rotX",      "90",  "rotX",      ""},
     {"FLOZOIDS", "number",    "9",   "number",    ""},
     {"CFADE",    "frameSpeed","90",  "frameSpeed",""},
-    {"BOOKFLIP", "extraHeight","40", "extraHeight",""},
+    {"BOOKFLIP", "extraHeight","20", "extraHeight",""},
     {"MOSAIC",   "steps",     "9",   "steps",     ""},
     {"BLUR",     "speed",     "90",  "speed",     ""},
     {"VELK3D",   "realWidth", "100", "realWidth", ""},
@@ -202,11 +202,16 @@ TEST(LivePane, ScaledDownEffectsSayTheirSize) {
     ASSERT_NE(live.pane(), nullptr);
     ASSERT_TRUE(live.waitLoaded());
     live.window().NextButton()->click();
-    EXPECT_EQ(live.pane()->CaptionLine()->text(), "FIRE, 320 x 120");
+    EXPECT_TRUE(live.pane()->CaptionLine()->text().startsWith("FIRE, 640 x 240"))
+        << live.pane()->CaptionLine()->text().toStdString();
     live.arm();
-    live.typeInto("fireWidth", "400");
+    live.typeInto("fireWidth", "200");
     ASSERT_TRUE(live.waitLoaded());
-    EXPECT_TRUE(live.pane()->CaptionLine()->text().startsWith("FIRE, 800 x 120, shown at "))
+    EXPECT_EQ(live.pane()->CaptionLine()->text(), "FIRE, 200 x 240");
+    live.arm();
+    live.typeInto("fireWidth", "800");
+    ASSERT_TRUE(live.waitLoaded());
+    EXPECT_TRUE(live.pane()->CaptionLine()->text().startsWith("FIRE, 800 x 240, shown at "))
         << live.pane()->CaptionLine()->text().toStdString();
     // The canvas fits the pane's view.
     const QVariant width =

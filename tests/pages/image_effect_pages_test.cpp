@@ -105,16 +105,16 @@ TEST_F(ImageEffectPagesTest, ChecksInOrder) {
          {{"farWaving", ""}},
          "Error ! The farwaving range is 1...10000",
          "farWaving"},
-        // LENS (shipped 320 x 240)
+        // LENS (shipped 640 x 480)
         {"lens shipped", PageKind::Lens, "LENS", {}, "", ""},
         {"lens image", PageKind::Lens, "LENS", {{"image", ""}, {"lensWidth", ""}}, kEmpty, "image"},
         {"lens width empty", PageKind::Lens, "LENS", {{"lensWidth", ""}}, kEmpty, "lensWidth"},
-        {"lens width 120", PageKind::Lens, "LENS", {{"lensWidth", "120"}}, "", ""},
-        {"lens width 121",
+        {"lens width 240", PageKind::Lens, "LENS", {{"lensWidth", "240"}}, "", ""},
+        {"lens width 241",
          PageKind::Lens,
          "LENS",
-         {{"lensWidth", "121"}, {"zoom", "99"}},
-         "Error ! Value can't be grater than 120",
+         {{"lensWidth", "241"}, {"zoom", "99"}},
+         "Error ! Value can't be grater than 240",
          "lensWidth"},
         {"lens zoom 30", PageKind::Lens, "LENS", {{"zoom", "30"}}, "", ""},
         {"lens zoom 31",
@@ -170,7 +170,7 @@ TEST_F(ImageEffectPagesTest, ChecksInOrder) {
          {{"useAlternative", "YES"}, {"altImage", "bump.jpg"}},
          "",
          ""},
-        // DEFORM (shipped Width 320); no number counts as 0
+        // DEFORM (shipped Width 640); no number counts as 0
         {"deform shipped", PageKind::Deform, "DEFORM", {}, "", ""},
         {"deform value word", PageKind::Deform, "DEFORM", {{"value", "abc"}}, "", ""},
         {"deform value 501",
@@ -191,11 +191,11 @@ TEST_F(ImageEffectPagesTest, ChecksInOrder) {
          {{"speed", "51"}},
          "Error ! The distortion speed range is 1...50",
          "speed"},
-        {"deform offset = width", PageKind::Deform, "DEFORM", {{"offset", "320"}}, "", ""},
+        {"deform offset = width", PageKind::Deform, "DEFORM", {{"offset", "640"}}, "", ""},
         {"deform offset > width",
          PageKind::Deform,
          "DEFORM",
-         {{"offset", "321"}},
+         {{"offset", "641"}},
          "Error ! The distortion offset range is 0 to image width",
          "offset"},
         {"deform x v1",
@@ -598,21 +598,21 @@ TEST_F(ImagePickerTest, RotBackgroundIsTheAppletSizeDividedByTheResolution) {
 }
 
 TEST_F(ImagePickerTest, BumpPicturesMustMatchEachOther) {
-    AppletPicture("BUMP", "sample.jpg", 320, 200);  // the shipped main image
+    AppletPicture("BUMP", "sample.jpg", 640, 400);  // the shipped main image
     Open(PageKind::Bump, "BUMP");
     Tick("useAlternative", true);
     Pick("altBrowse", Picture("small.jpg", 100, 100));
     EXPECT_EQ(Shown(), kBumpSizes);
     EXPECT_EQ(C("altImage").text, "");
-    Pick("altBrowse", Picture("relief.jpg", 320, 200));
+    Pick("altBrowse", Picture("relief.jpg", 640, 400));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("altImage").text, "relief.jpg");
-    EXPECT_EQ(Size(), "320x200");  // the alternative image sets no size
+    EXPECT_EQ(Size(), "640x400");  // the alternative image sets no size
 
     Pick("browse", Picture("other.jpg", 160, 100));
     EXPECT_EQ(Shown(), kBumpSizes);
     EXPECT_EQ(C("image").text, "sample.jpg");
-    EXPECT_EQ(Size(), "320x200");
+    EXPECT_EQ(Size(), "640x400");
 
     // Without an alternative image any main image goes.
     Tick("useAlternative", false);

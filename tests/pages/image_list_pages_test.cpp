@@ -101,7 +101,7 @@ TEST_F(ImageListPagesTest, ChecksInOrder) {
         {"mosaic tiles high",
          PageKind::Mosaic,
          "MOSAIC",
-         {{"tilesHeight", "51"}},
+         {{"tilesHeight", "119"}},
          "Error ! The minimum value is 1 and maximum value must be image height/3",
          "tilesHeight"},
         {"mosaic steps 7",
@@ -184,11 +184,11 @@ TEST_F(ImageListPagesTest, CubemenuFacesIncludeEmptyOnes) {
     SelectRow(5);
     Click("remove");
     EXPECT_TRUE(C("add").enabled);
-    AddPictures({Picture("f.jpg", 128, 128)});
+    AddPictures({Picture("f.jpg", 256, 256)});
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(Rows().back(), "f.jpg");
     EXPECT_FALSE(C("add").enabled);
-    EXPECT_EQ(Size(), "256x256");  // the cube's size stays as typed
+    EXPECT_EQ(Size(), "480x480");  // the cube's size stays as typed
     page->SaveValues();
     EXPECT_EQ(Read("CUBEMENU", "Image_6"), "f.jpg");
     EXPECT_EQ(Read("CUBEMENU", "Link_6"), "");
@@ -237,8 +237,8 @@ TEST_F(ImageListPagesTest, TypedBoxCountsWhenTheUserMovesOnWithoutLeavingIt) {
     } cases[] = {
         {"link", PageKind::Cfade, "CFADE", 1, "link", "http://x", "Link_2", "http://x"},
         {"status", PageKind::Mosaic, "MOSAIC", 0, "status", "typed", "StatusMsg_1", "typed"},
-        {"extra height", PageKind::Bookflip, "BOOKFLIP", -1, "extraHeight", "30", "Height", "230"},
-        {"tiles", PageKind::Mosaic, "MOSAIC", -1, "tilesHeight", "5", "Height", "152"},
+        {"extra height", PageKind::Bookflip, "BOOKFLIP", -1, "extraHeight", "30", "Height", "430"},
+        {"tiles", PageKind::Mosaic, "MOSAIC", -1, "tilesHeight", "5", "Height", "370"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,7 +275,7 @@ TEST_F(ImageListPagesTest, AddedPicturesSetTheSizeAtTheResolution) {
     Open(PageKind::Cfade, "CFADE");
     EXPECT_TRUE(Rows().empty());
     Choose("res", "2");
-    EXPECT_EQ(Size(), "640x400");
+    EXPECT_EQ(Size(), "1280x800");
     AddPictures({Picture("a.jpg", 100, 80), Picture("b.jpg", 100, 80)});
     EXPECT_EQ(Rows(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(Size(), "200x160");
@@ -292,31 +292,31 @@ TEST_F(ImageListPagesTest, AddedPicturesSetTheSizeAtTheResolution) {
 }
 
 TEST_F(ImageListPagesTest, BookflipExtraHeight) {
-    Open(PageKind::Bookflip, "BOOKFLIP");  // 320 x 200 pictures, extra 20
-    EXPECT_EQ(Size(), "320x220");
+    Open(PageKind::Bookflip, "BOOKFLIP");  // 640 x 400 pictures, extra 40
+    EXPECT_EQ(Size(), "640x440");
     EXPECT_TRUE(C("backColour").enabled);
     EXPECT_EQ(C("flip").SelectedText(), "IN -> up-right");
     // The colour follows every change; the height waits until the box is left.
     Type("extraHeight", "0");
     EXPECT_FALSE(C("backColour").enabled);
-    EXPECT_EQ(C("height").text, "220");
+    EXPECT_EQ(C("height").text, "440");
     Leave("extraHeight");
-    EXPECT_EQ(C("height").text, "200");
+    EXPECT_EQ(C("height").text, "400");
     Type("extraHeight", "3");
     Type("extraHeight", "30");
     EXPECT_TRUE(C("backColour").enabled);
-    EXPECT_EQ(C("height").text, "200");
+    EXPECT_EQ(C("height").text, "400");
     Leave("extraHeight");
-    EXPECT_EQ(C("height").text, "230");
+    EXPECT_EQ(C("height").text, "430");
     Leave("extraHeight");  // left again without typing
-    EXPECT_EQ(C("height").text, "230");
+    EXPECT_EQ(C("height").text, "430");
     Type("extraHeight", "10");
     Leave("extraHeight");
-    EXPECT_EQ(C("height").text, "210");
+    EXPECT_EQ(C("height").text, "410");
 
     // The resolution scales the pictures' part only.
     Choose("res", "2");
-    EXPECT_EQ(Size(), "640x410");
+    EXPECT_EQ(Size(), "1280x810");
     while (!Rows().empty()) {
         SelectRow(0);
         Click("remove");
@@ -344,12 +344,12 @@ TEST_F(ImageListPagesTest, BookflipFlipModePerPicture) {
 }
 
 TEST_F(ImageListPagesTest, MosaicSizeFollowsTheTiles) {
-    Open(PageKind::Mosaic, "MOSAIC");  // 200 x 140 pictures, 8 x 6 tiles
-    EXPECT_EQ(Size(), "208x150");
+    Open(PageKind::Mosaic, "MOSAIC");  // 480 x 300 pictures, 8 x 6 tiles
+    EXPECT_EQ(Size(), "518x356");
     Type("tilesHeight", "5");
-    EXPECT_EQ(Size(), "208x150");  // not while typing
+    EXPECT_EQ(Size(), "518x356");  // not while typing
     Leave("tilesHeight");
-    EXPECT_EQ(Size(), "208x152");
+    EXPECT_EQ(Size(), "518x370");
     while (!Rows().empty()) {
         SelectRow(0);
         Click("remove");
@@ -360,7 +360,7 @@ TEST_F(ImageListPagesTest, MosaicSizeFollowsTheTiles) {
     };
     enter("tilesWidth", "1");
     enter("tilesHeight", "1");
-    EXPECT_EQ(Size(), "208x152");  // no picture to size from
+    EXPECT_EQ(Size(), "518x370");  // no picture to size from
     AddPictures({Picture("square.jpg", 100, 100), Picture("other.jpg", 100, 100)});
     EXPECT_EQ(Size(), "126x126");
     Choose("res", "2");
@@ -424,17 +424,18 @@ TEST_F(ImageListPagesTest, MosaicBackgroundImage) {
 }
 
 TEST_F(ImageListPagesTest, CubemenuBackgroundImage) {
-    Open(PageKind::Cubemenu, "CUBEMENU");  // 256 x 256 at resolution 1
-    Pick("backBrowse", Picture("back.gif", 128, 128));
+    Open(PageKind::Cubemenu, "CUBEMENU");  // 480 x 480 at resolution 1
+    Pick("backBrowse", Picture("back.gif", 240, 240));
     EXPECT_EQ(C("backImage").text, "");
     Choose("res", "2");
-    EXPECT_EQ(Size(), "256x256");  // no rescaling on the cube
-    Pick("backBrowse", Picture("back.gif", 128, 128));
+    EXPECT_EQ(Size(), "480x480");  // no rescaling on the cube
+    Pick("backBrowse", Picture("back.gif", 240, 240));
     EXPECT_EQ(C("backImage").text, "back.gif");
 }
 
 TEST_F(ImageListPagesTest, BlurReplayModeAndDoubleSize) {
     settings.WriteSetting("BLUR", "PingPong", "no");
+    settings.WriteSetting("BLUR", "DoubleSize", "YES");
     settings.WriteSetting("BLUR", "Width", "101");
     settings.WriteSetting("BLUR", "Height", "81");
     Open(PageKind::Blur, "BLUR");
@@ -470,15 +471,16 @@ TEST_F(ImageListPagesTest, BlurFramesAndSounds) {
     EXPECT_EQ(C("frames").text, "run");
     EXPECT_EQ(C("numFrames").text, "3");
     EXPECT_EQ(C("format").text, ".gif");
-    EXPECT_EQ(Size(), "320x240");
+    EXPECT_EQ(Size(), "160x120");  // shipped without double size
     EXPECT_TRUE(InAppletFolder("BLUR", "run3.gif"));
 
-    Tick("doubleSize", false);
+    Tick("doubleSize", true);
+    EXPECT_EQ(Size(), "320x240");
     AddPictures({frames[0]}, "framesBrowse");
     EXPECT_EQ(Shown(), kMoreThanOneFrameMessage);
     EXPECT_EQ(C("numFrames").text, "3");
     AddPictures(frames, "framesBrowse");
-    EXPECT_EQ(Size(), "160x120");
+    EXPECT_EQ(Size(), "320x240");
 
     const std::string sound = Picture("bell.au", 1, 1);
     desktop.openFiles.push_back(sound);

@@ -160,18 +160,18 @@ TEST_F(PaletteEffectPagesTest, StoredValuesOutsideTheRangesAreRefused) {
 }
 
 TEST_F(PaletteEffectPagesTest, FireSizeIsDerivedAndNeverStored) {
-    Open(PageKind::Fire, "FIRE");  // shipped 160 x 60, resolutions 2 and 2
-    EXPECT_EQ(C("width").text, "320");
-    EXPECT_EQ(C("height").text, "120");
+    Open(PageKind::Fire, "FIRE");  // shipped 640 x 240, resolutions 1 and 1
+    EXPECT_EQ(C("width").text, "640");
+    EXPECT_EQ(C("height").text, "240");
     EXPECT_TRUE(C("width").readOnly);
     Type("fireWidth", "80");
     Choose("xRes", "3");
     EXPECT_EQ(C("width").text, "240");
     Choose("yRes", "5");
-    EXPECT_EQ(C("height").text, "300");
+    EXPECT_EQ(C("height").text, "1200");
     SpinUp("fireHeightSpin");
-    EXPECT_EQ(C("fireHeight").text, "61");
-    EXPECT_EQ(C("height").text, "305");
+    EXPECT_EQ(C("fireHeight").text, "241");
+    EXPECT_EQ(C("height").text, "1205");
     page->SaveValues();
     EXPECT_EQ(Read("FIRE", "Width"), "");
     EXPECT_EQ(Read("FIRE", "Height"), "");
@@ -301,7 +301,7 @@ class PickerTest : public PaletteEffectPagesTest {
         std::filesystem::copy_file(
             std::filesystem::path(VELK_SOURCE_DATA_DIR) / "Applet/huerot/sample.jpg", picture);
     }
-    std::string picture;  // 320 x 200
+    std::string picture;  // 640 x 400
 };
 
 TEST_F(PickerTest, HuerotImageSetsTheSizeTimesTheResolutionAndIsCopied) {
@@ -310,7 +310,7 @@ TEST_F(PickerTest, HuerotImageSetsTheSizeTimesTheResolutionAndIsCopied) {
     desktop.openFiles.push_back(picture);
     Click("browse");
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(C("width").text + "x" + C("height").text, "640x400");
+    EXPECT_EQ(C("width").text + "x" + C("height").text, "1280x800");
     EXPECT_EQ(C("image").text, "photo.jpg");
     EXPECT_TRUE(std::filesystem::exists(AppletFolder(installDir, "HUEROT") + "/photo.jpg"));
     ASSERT_EQ(desktop.fileDialogs.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(PickerTest, FailedCopyKeepsTheOldNameButNotTheOldSize) {
     EXPECT_EQ(desktop.messages[0].text, "Error ! Problem when copying file in applet directory");
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(C("image").text, "sample.jpg");
-    EXPECT_EQ(C("width").text + "x" + C("height").text, "320x200");
+    EXPECT_EQ(C("width").text + "x" + C("height").text, "640x400");
 }
 
 TEST_F(PickerTest, UnreadablePicturesChangeNothing) {
@@ -347,8 +347,8 @@ TEST_F(PickerTest, UnreadablePicturesChangeNothing) {
 TEST_F(PickerTest, IfsfractBackgroundMustHaveTheAppletSize) {
     Open(PageKind::Ifsfract, "IFSFRACT");
     Tick("backImage", true);
-    Type("width", "320");
-    Type("height", "201");
+    Type("width", "640");
+    Type("height", "401");
     desktop.openFiles.push_back(picture);
     Click("backImageButton");
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -356,7 +356,7 @@ TEST_F(PickerTest, IfsfractBackgroundMustHaveTheAppletSize) {
               "Error ! The applet and background image must be the same size");
     EXPECT_EQ(C("backImagePath").text, "");
 
-    Type("height", "200");
+    Type("height", "400");
     desktop.openFiles.push_back(picture);
     Click("backImageButton");
     EXPECT_EQ(C("backImagePath").text, "photo.jpg");

@@ -73,15 +73,15 @@ TEST_F(PictureSeriesDefaultsTest, ShippedPicturesAgreeWithTheSizes) {
             Shipped("cubemenu", Read("CUBEMENU", "Image_" + std::to_string(n)));
         EXPECT_TRUE((face == PictureSize{128, 128} || face == PictureSize{256, 256})) << n;
     }
-    // The frames, doubled.
+    // The frames, all of one size, doubled when "Double size" is on.
     const int frames = std::stoi(Read("BLUR", "NumImages"));
-    PictureSize frame;
-    for (int n = 1; n <= frames; ++n) {
-        frame = Shipped(
-            "blur", Read("BLUR", "ImgsValue") + std::to_string(n) + Read("BLUR", "FormatValue"));
+    const std::string format = Read("BLUR", "FormatValue");
+    const PictureSize frame = Shipped("blur", Read("BLUR", "ImgsValue") + "1" + format);
+    for (int n = 2; n <= frames; ++n) {
+        EXPECT_EQ(Shipped("blur", Read("BLUR", "ImgsValue") + std::to_string(n) + format), frame);
     }
-    EXPECT_EQ(Read("BLUR", "DoubleSize"), "YES");
-    EXPECT_EQ(Stored("BLUR"), Text({2 * frame.width, 2 * frame.height}));
+    const int factor = Read("BLUR", "DoubleSize") == "YES" ? 2 : 1;
+    EXPECT_EQ(Stored("BLUR"), Text({factor * frame.width, factor * frame.height}));
     for (const char* sound : {"AudioPing", "AudioPong"}) {
         EXPECT_TRUE(std::filesystem::exists(std::string(VELK_SOURCE_DATA_DIR) + "/Applet/blur/" +
                                             Read("BLUR", sound)));

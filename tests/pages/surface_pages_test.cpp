@@ -216,7 +216,7 @@ TEST_F(SurfacePagesTest, FlagSizeFollowsResolutionAndWind) {
     for (auto [kind, key] :
          {std::pair{PageKind::Flag, "FLAG"}, std::pair{PageKind::Flagload, "FLAGLOAD"}}) {
         Open(kind, key);
-        EXPECT_EQ(Size(), "167x117");  // shipped: resolution 1, wind 8
+        EXPECT_EQ(Size(), "501x351");  // shipped: resolution 3, wind 8
         EXPECT_TRUE(C("width").readOnly);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(key) + " " + c.res + " " + c.wind);
@@ -430,7 +430,7 @@ TEST_F(CubeFacesTest, FewerThanSixFacesAreRefusedAtTheAddButton) {
     EXPECT_EQ(Faces().back(), "new.jpg");
     EXPECT_FALSE(C("add").enabled);
     EXPECT_TRUE(InAppletFolder("TMAPCUBE", "new.jpg"));
-    EXPECT_EQ(Size(), "256x256");  // the faces leave the applet size alone
+    EXPECT_EQ(Size(), "480x480");  // the faces leave the applet size alone
     EXPECT_EQ(Refusal(), "");
 }
 
@@ -445,7 +445,7 @@ TEST_F(SurfacePickerTest, FlagloadTakes50By33Only) {
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("image").text, "flag.jpg");
     EXPECT_TRUE(InAppletFolder("FLAGLOAD", "flag.jpg"));
-    EXPECT_EQ(Size(), "167x117");  // still the flag size of resolution 1, wind 8
+    EXPECT_EQ(Size(), "501x351");  // still the flag size of resolution 3, wind 8
 }
 
 TEST_F(SurfacePickerTest, VoxelLandMapIs256Square) {
@@ -457,7 +457,7 @@ TEST_F(SurfacePickerTest, VoxelLandMapIs256Square) {
     Pick("browse", Picture("land.gif", 256, 256));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("image").text, "land.gif");
-    EXPECT_EQ(Size(), "320x200");
+    EXPECT_EQ(Size(), "640x400");
 }
 
 TEST_F(SurfacePickerTest, TunnelPicturesSizeTheirOwnFields) {
@@ -465,7 +465,7 @@ TEST_F(SurfacePickerTest, TunnelPicturesSizeTheirOwnFields) {
     Pick("browse", Picture("rock.jpg", 300, 150));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("imageWidth").text + "x" + C("imageHeight").text, "300x150");
-    EXPECT_EQ(Size(), "320x200");
+    EXPECT_EQ(Size(), "640x400");
     page->SaveValues();
     EXPECT_EQ(Read("TUNNEL", "ImageWidth"), "300");
     EXPECT_EQ(Read("TUNNEL", "ImageFile"), "rock.jpg");
@@ -481,21 +481,21 @@ TEST_F(SurfacePickerTest, TunnelPicturesSizeTheirOwnFields) {
 }
 
 TEST_F(SurfacePickerTest, BackgroundsAreTheAppletSizeDividedByTheResolution) {
-    Open(PageKind::Tmapcube, "TMAPCUBE");  // 256 x 256
+    Open(PageKind::Tmapcube, "TMAPCUBE");  // 480 x 480
     Choose("res", "2");
-    EXPECT_EQ(Size(), "256x256");  // no rescaling on this page
-    Pick("backBrowse", Picture("back.jpg", 256, 256));
+    EXPECT_EQ(Size(), "480x480");  // no rescaling on this page
+    Pick("backBrowse", Picture("back.jpg", 480, 480));
     EXPECT_EQ(Shown(), kBackgroundSize);
     EXPECT_EQ(C("backImage").text, "");
-    Pick("backBrowse", Picture("back.jpg", 128, 128));
+    Pick("backBrowse", Picture("back.jpg", 240, 240));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("backImage").text, "back.jpg");
 
-    Open(PageKind::Flozoids, "FLOZOIDS");  // 320 x 200, no resolution
+    Open(PageKind::Flozoids, "FLOZOIDS");  // 640 x 400, no resolution
     Tick("backImage", true);
-    Pick("backBrowse", Picture("sky.jpg", 160, 100));
-    EXPECT_EQ(Shown(), kBackgroundSize);
     Pick("backBrowse", Picture("sky.jpg", 320, 200));
+    EXPECT_EQ(Shown(), kBackgroundSize);
+    Pick("backBrowse", Picture("sky.jpg", 640, 400));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(C("backImagePath").text, "sky.jpg");
     page->SaveValues();

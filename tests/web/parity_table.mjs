@@ -339,9 +339,10 @@ export const PARITY = {
     BLUR: {
         variants: [
             {name: 'cyclic', params: {pingpong: 'NO'}, frames: [1, 2, 10, 40, 120]},
-            {name: 'single-size', params: {doublesize: 'NO', speed: 25, pingpause: 0, pongpause: 1000}, frames: [1, 10, 30, 60, 90]},
+            {name: 'double-size', params: {doublesize: 'YES', speed: 25, pingpause: 0, pongpause: 1000}, frames: [1, 10, 30, 60, 90]},
             {name: 'few-frames', params: {nimgs: 3, speed: 150, pingpause: 100}, frames: [5, 20, 40]},
-            {name: 'no-frames', params: {imgs: 'none', nimgs: 2, speed: 40}, frames: [1, 10, 30], ...MISSING},
+            {name: 'no-frames-double-size', params: {imgs: 'none', nimgs: 2, speed: 40, doublesize: 'YES'}, frames: [1, 10, 30],
+             ...MISSING},
             {name: 'no-frames-single-size', params: {imgs: 'none', nimgs: 1, doublesize: 'NO', pingpong: 'NO'},
              frames: [1, 10, 30], ...MISSING},
         ],
@@ -395,8 +396,10 @@ export const PARITY = {
     // platform: edge pixels of the heads differ by up to 32 levels (the
     // swarm itself moves exactly as in Java); a few more where heads overlap.
     FLOZOIDS: {
+        // The shipped swarm of a hundred draws twice the antialiased lines
+        // of the fifty this share was set for.
         slack: 32,
-        share: 0.0002,
+        share: 0.0004,
         variants: [
             // The swarm follows the mouse while it is inside.
             {name: 'mouse', frames: [4, 10, 40, 80, 120],
