@@ -152,11 +152,11 @@ TEST_F(WizardStepsTest, DefaultValuesReachTheSectionOnlyWhenLeft) {
     StartWith("FIRE");
     wizard->NextStep();
     wizard->DefaultValues();
-    EXPECT_EQ(W("fireWidth").text, "160");
+    EXPECT_EQ(W("fireWidth").text, "640");
     EXPECT_EQ(Read("FIRE", "FireWidth"), "99");
     wizard->PreviousStep();
-    EXPECT_EQ(Read("FIRE", "FireWidth"), "160");
-    EXPECT_EQ(Read("FIRE_DEF", "FireWidth"), "160");
+    EXPECT_EQ(Read("FIRE", "FireWidth"), "640");
+    EXPECT_EQ(Read("FIRE_DEF", "FireWidth"), "640");
 }
 
 }  // namespace

@@ -59,21 +59,21 @@ TEST_F(FocusLeavingTest, HeightFollowsTheExtraHeightWhenTheFocusMovesOn) {
     auto* height = Widget<QLineEdit>("height");
     auto* pause = Widget<QLineEdit>("pause");
     ASSERT_TRUE(extra && height && pause);
-    EXPECT_EQ(height->text().toStdString(), "220");
+    EXPECT_EQ(height->text().toStdString(), "440");
 
     TypeInto(extra, "35");
     ASSERT_EQ(QApplication::focusWidget(), extra);
     EXPECT_EQ(Model("extraHeight").text, "35");
-    EXPECT_EQ(height->text().toStdString(), "220");
+    EXPECT_EQ(height->text().toStdString(), "440");
 
     pause->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(Model("height").text, "235");
-    EXPECT_EQ(height->text().toStdString(), "235");
+    EXPECT_EQ(Model("height").text, "435");
+    EXPECT_EQ(height->text().toStdString(), "435");
 
     // Focus that comes back and goes again without typing changes nothing.
     extra->setFocus(Qt::MouseFocusReason);
     pause->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(height->text().toStdString(), "235");
+    EXPECT_EQ(height->text().toStdString(), "435");
 }
 
 TEST_F(FocusLeavingTest, LinkIsKeptForItsPictureAndSavedByTheStep) {

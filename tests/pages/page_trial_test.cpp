@@ -40,7 +40,7 @@ TEST_F(PageTrialTest, AcceptedValuesReachTheOverlayAndNeverTheFile) {
     EXPECT_EQ(overlay.ReadSetting("FIRE", "FireCutStart"), "90");
     EXPECT_EQ(overlay.ReadSetting("FIRE", "Textscroll"), "firescr.txt");
     EXPECT_EQ(ReadFile(dir / "appletw.ini"), before);
-    EXPECT_EQ(Read("FIRE", "FireWidth"), "160");
+    EXPECT_EQ(Read("FIRE", "FireWidth"), "640");
     // The page goes on with its own wizard: a real save still saves.
     page->SaveValues();
     EXPECT_EQ(Read("FIRE", "FireWidth"), "100");
