@@ -21,6 +21,13 @@ int Publish(CliContext& ctx, const std::vector<std::string>& args) {
         std::cerr << "Invalid destination: " << args[1] << '\n';
         return kExitFailed;
     }
+    // Said before anything is written: the copy error alone would not tell
+    // which of the many files failed, or why.
+    const std::filesystem::path folder = destination.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::cerr << "No such folder: " << folder.string() << '\n';
+        return kExitFailed;
+    }
     // Publish the page as the settings are now, as the publish page would
     // have written it when shown.
     if (!WritePreviewPage(ctx.settings, ctx.desktop, ctx.installDir, key))

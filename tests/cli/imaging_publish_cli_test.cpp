@@ -90,6 +90,16 @@ TEST_F(ImagePublishCommandLine, PublishFailuresExitWithTheMessage) {
     EXPECT_FALSE(fs::exists(site / "x.html"));
     run = Velkjava({"publish", "FIRE"});
     EXPECT_EQ(run.status, 2);
+
+    // A folder that is not there, or a file where the folder should be, is
+    // named before anything is written.
+    run = Velkjava({"publish", "FIRE", (site / "no" / "x.html").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "No such folder: " + (site / "no").string() + "\n");
+    WriteFile(site / "file", "");
+    run = Velkjava({"publish", "FIRE", (site / "file" / "x.html").string()});
+    EXPECT_EQ(run.err, "No such folder: " + (site / "file").string() + "\n");
+    EXPECT_FALSE(fs::exists(install_ / "Applet/fire/preview.html"));
 }
 
 TEST(Executable, ExportsGetJpegSizeByName) {
