@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -193,6 +194,26 @@ TEST_F(WizardPageLayoutTest, DropDownsShowTheirLongestItemWhole) {
                 << combo->itemText(i).toStdString();
         }
     }
+}
+
+// Its texture boxes show the shipped file names whole beside their "..."
+// buttons, even in the narrowest window.
+TEST_F(WizardPageLayoutTest, TexturePathsShowTheirNamesWhole) {
+    OpenOwnPage("VELK3D");
+    window->resize(window->minimumSizeHint());
+    QApplication::processEvents();
+    int paths = 0;
+    for (QLineEdit* box : window->CurrentPageView()->findChildren<QLineEdit*>()) {
+        if (!box->text().endsWith(QStringLiteral(".gif")))
+            continue;
+        ++paths;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), text.width())
+            << box->text().toStdString();
+    }
+    EXPECT_EQ(paths, 5);
 }
 
 }  // namespace
