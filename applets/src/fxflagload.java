@@ -4,22 +4,10 @@
  */
 public class fxflagload extends fxvelk {
     private int[] cells;
-    private int back;
-    private int pattern;
-    private int speed;
-    private int curve;
-    private int wind;
 
     protected void initEffect() {
-        int res = intParam("res", 1, 1, 8);
-        back = colorParam("backR", "backG", "backB", 0x000040);
-        pattern = intParam("pattern", 7, 0, 7);
-        speed = intParam("speed", 3, 1, 8);
-        curve = intParam("curve", 3, 1, 5);
-        wind = intParam("wind", 8, 0, 20);
-        String name = fileParam("flagload", "sample.gif");
-        setBuffer(width / res, height / res);
-        int[] pic = loadPixels(name, CLOTH_W, CLOTH_H);
+        initCloth();
+        int[] pic = loadPixels(fileParam("flagload", "sample.gif"), CLOTH_W, CLOTH_H);
         // Each cell the mean of the picture's pixels it covers.
         cells = picW == CLOTH_W && picH == CLOTH_H
                 ? pic
@@ -27,6 +15,6 @@ public class fxflagload extends fxvelk {
     }
 
     protected void renderPixels() {
-        drawCloth(cells, wind, speed, curve, pattern, back);
+        drawCloth(cells);
     }
 }

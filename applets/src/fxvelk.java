@@ -756,6 +756,32 @@ public abstract class fxvelk extends fxshared {
     private int[] clothB;
     private int[] clothCover;
 
+    // How the flag waves and on what, as initCloth() read it.
+    private int clothBack;
+    private int clothPattern;
+    private int clothSpeed;
+    private int clothCurve;
+    private int clothWind;
+
+    /**
+     * Reads what both flags take (resolution, background, dot pattern, speed,
+     * curve and wind) and makes the buffer.
+     */
+    protected void initCloth() {
+        int res = intParam("res", 1, 1, 8);
+        clothBack = colorParam("backR", "backG", "backB", 0x000040);
+        clothPattern = intParam("pattern", 7, 0, 7);
+        clothSpeed = intParam("speed", 3, 1, 8);
+        clothCurve = intParam("curve", 3, 1, 5);
+        clothWind = intParam("wind", 8, 0, 20);
+        setBuffer(width / res, height / res);
+    }
+
+    /** Draws the flag's cells waving as initCloth() read. */
+    protected void drawCloth(int[] cells) {
+        waveCloth(cells, clothWind, clothSpeed, clothCurve, clothPattern, clothBack);
+    }
+
     /**
      * Draws a flag of CLOTH_W x CLOTH_H cell colours waving in the wind on
      * the back colour. The pole side (left) is held; the waves grow towards
@@ -763,8 +789,7 @@ public abstract class fxvelk extends fxshared {
      * pixel-sized square placed to 1/256 pixel and spread over the pixels it
      * covers by their shares, so the cloth waves smoothly without steps.
      */
-    protected void drawCloth(int[] cells, int wind, int speed, int curve, int pattern,
-            int back) {
+    private void waveCloth(int[] cells, int wind, int speed, int curve, int pattern, int back) {
         java.util.Arrays.fill(pixels, back);
         int n = bw * bh;
         if (clothCover == null || clothCover.length != n) {

@@ -3,15 +3,8 @@
 
 class FlagLoadEffect extends PixelApplet {
     initEffect() {
-        const res = this.intParam('res', 1, 1, 8);
-        this.back = this.colorParam('backR', 'backG', 'backB', 0x000040);
-        this.pattern = this.intParam('pattern', 7, 0, 7);
-        this.speed = this.intParam('speed', 3, 1, 8);
-        this.curve = this.intParam('curve', 3, 1, 5);
-        this.wind = this.intParam('wind', 8, 0, 20);
-        const name = this.fileParam('flagload', 'sample.gif');
-        this.setBuffer(idiv(this.width, res), idiv(this.height, res));
-        const pic = this.loadPixels(name, CLOTH_W, CLOTH_H);
+        this.initCloth();
+        const pic = this.loadPixels(this.fileParam('flagload', 'sample.gif'), CLOTH_W, CLOTH_H);
         // Each cell the mean of the picture's pixels it covers.
         this.cells = this.picW === CLOTH_W && this.picH === CLOTH_H
             ? pic
@@ -19,7 +12,7 @@ class FlagLoadEffect extends PixelApplet {
     }
 
     renderPixels() {
-        this.drawCloth(this.cells, this.wind, this.speed, this.curve, this.pattern, this.back);
+        this.drawCloth(this.cells);
     }
 }
 

@@ -432,13 +432,32 @@ class PixelApplet extends Applet {
     // Waving cloth, shared by the two flag effects
 
     /**
+     * Reads what both flags take (resolution, background, dot pattern, speed,
+     * curve and wind) and makes the buffer.
+     */
+    initCloth() {
+        const res = this.intParam('res', 1, 1, 8);
+        this.clothBack = this.colorParam('backR', 'backG', 'backB', 0x000040);
+        this.clothPattern = this.intParam('pattern', 7, 0, 7);
+        this.clothSpeed = this.intParam('speed', 3, 1, 8);
+        this.clothCurve = this.intParam('curve', 3, 1, 5);
+        this.clothWind = this.intParam('wind', 8, 0, 20);
+        this.setBuffer(idiv(this.width, res), idiv(this.height, res));
+    }
+
+    /** Draws the flag's cells waving as initCloth() read. */
+    drawCloth(cells) {
+        this.waveCloth(cells, this.clothWind, this.clothSpeed, this.clothCurve, this.clothPattern, this.clothBack);
+    }
+
+    /**
      * Draws a flag of CLOTH_W x CLOTH_H cell colours waving in the wind on
      * the back colour. The pole side (left) is held; the waves grow towards
      * the free end. wind is the amplitude in pixels (0..20). Each dot is a
      * pixel-sized square placed to 1/256 pixel and spread over the pixels it
      * covers by their shares, so the cloth waves smoothly without steps.
      */
-    drawCloth(cells, wind, speed, curve, pattern, back) {
+    waveCloth(cells, wind, speed, curve, pattern, back) {
         const pixels = this.pixels;
         const bw = this.bw;
         const bh = this.bh;
