@@ -885,7 +885,7 @@ public abstract class fxvelk extends fxshared {
     }
 
     // ------------------------------------------------------------------
-    // Textured triangles with perspective, for the cube effects
+    // The cube effects: a textured cube turning over a background
 
     /**
      * Fills a triangle of screen points (x, y) with depth z (> 0), mapping
@@ -1011,6 +1011,75 @@ public abstract class fxvelk extends fxshared {
         }
     }
 
+    // The faces' pictures, as initCube() named them and load() read them.
+    private final String[] faceNames = new String[6];
+    private final int[][] faces = new int[6][];
+    private final int[] faceW = new int[6];
+    private final int[] faceH = new int[6];
+    // Turn per frame (radians) and the angles reached. The cube starts
+    // turned, so it shows three faces from the first frame.
+    protected double turnX;
+    protected double turnY;
+    protected double turnZ;
+    protected double angleX = 0.5;
+    protected double angleY = 0.7;
+    protected double angleZ = 0.2;
+    private int[] cubeBack;
+    private boolean clearCubeBack;
+
+    /**
+     * Reads what both cubes take (resolution, the six faces, the turn, the
+     * background) and makes the buffer, then loads the faces at the page's
+     * priority while the background shows. Returns the resolution.
+     */
+    protected int initCube() {
+        int res = intParam("res", 1, 1, 8);
+        for (int i = 0; i < 6; i++) {
+            faceNames[i] = fileParam("image" + (i + 1), "face" + (i + 1) + ".jpg");
+        }
+        turnX = doubleParam("rotx", 1, -100, 100) * Math.PI / 180;
+        turnY = doubleParam("roty", 2, -100, 100) * Math.PI / 180;
+        turnZ = doubleParam("rotz", 1, -100, 100) * Math.PI / 180;
+        String backName = fileParam("backimage", null);
+        int backColor = colorParam("backr", "backg", "backb", 0x000028);
+        clearCubeBack = boolParam("clearback", true);
+        setBuffer(width / res, height / res);
+        cubeBack = backgroundPixels(backName, backColor);
+        loadWithPriority(intParam("priorityL", 3, 1, 10));
+        System.arraycopy(cubeBack, 0, pixels, 0, cubeBack.length);
+        return res;
+    }
+
+    /** The cubes' load(): the six faces, 128 x 128 stand-ins for missing ones. */
+    protected void loadCubeFaces() {
+        for (int i = 0; i < 6; i++) {
+            faces[i] = loadPixels(faceNames[i], 128, 128);
+            faceW[i] = picW;
+            faceH[i] = picH;
+        }
+    }
+
+    /**
+     * Draws the cube at the angles reached over the background (cleared
+     * first unless the page keeps the old frames). With light on, a face
+     * facing the viewer gets up to lmax and one seen edge-on lmin (256 =
+     * unchanged), scaled by power (percent). ids, when given, gets the face
+     * (1..6) each pixel shows.
+     */
+    protected void drawCubeFrame(boolean lit, int lmin, int lmax, int power, byte[] ids) {
+        if (clearCubeBack) {
+            System.arraycopy(cubeBack, 0, pixels, 0, cubeBack.length);
+        }
+        for (int i = 0; i < 6; i++) {
+            if (faces[i] == null) {
+                faces[i] = makePicture(64, 64);
+                faceW[i] = 64;
+                faceH[i] = 64;
+            }
+        }
+        drawCube(angleX, angleY, angleZ, faces, faceW, faceH, lit, lmin, lmax, power, ids);
+    }
+
     // Cube corners and faces (corner indices counter-clockwise seen from outside).
     private static final int[][] CUBE_CORNERS = {
         {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
@@ -1042,12 +1111,8 @@ public abstract class fxvelk extends fxshared {
         cubeH[fi] = ph;
     }
 
-    /**
-     * Draws a cube turned by the three angles (radians), one texture per
-     * face. With light on, a face facing the viewer gets up to lmax and one
-     * seen edge-on lmin (256 = unchanged), scaled by power (percent).
-     */
-    protected void drawCube(double ax, double ay, double az, int[][] tex, int[] tw, int[] th,
+    /** Draws a cube turned by the three angles (radians), one texture per face. */
+    private void drawCube(double ax, double ay, double az, int[][] tex, int[] tw, int[] th,
             boolean lit, int lmin, int lmax, int power, byte[] ids) {
         double[][] p = new double[8][3];
         double ca = Math.cos(ax);

@@ -5,51 +5,29 @@
 class CubeMenuEffect extends PixelApplet {
     constructor(env) {
         super(env);
-        this.tex = [null, null, null, null, null, null];
-        this.tw = [0, 0, 0, 0, 0, 0];
-        this.th = [0, 0, 0, 0, 0, 0];
-        this.names = [];
         this.links = [];
         this.messages = [];
-        // Start turned, so the cube shows three faces from the first frame.
-        this.ax = 0.5;
-        this.ay = 0.7;
-        this.az = 0.2;
+        // Which face (1..6) each pixel shows; 0: none.
         this.ids = null;
         this.res = 1;
     }
 
     initEffect() {
-        this.res = this.intParam('res', 1, 1, 8);
         for (let i = 0; i < 6; i++) {
-            this.names[i] = this.fileParam('image' + (i + 1), 'face' + (i + 1) + '.jpg');
             this.links[i] = this.fileParam('link' + (i + 1), null);
             this.messages[i] = this.stringParam('statusmsg' + (i + 1), '');
         }
-        this.rx = (this.doubleParam('rotx', 1, -100, 100) * Math.PI) / 180;
-        this.ry = (this.doubleParam('roty', 2, -100, 100) * Math.PI) / 180;
-        this.rz = (this.doubleParam('rotz', 1, -100, 100) * Math.PI) / 180;
-        const backName = this.fileParam('backimage', null);
-        const backColor = this.colorParam('backr', 'backg', 'backb', 0x000028);
-        this.clear = this.boolParam('clearback', true);
-        this.setBuffer(idiv(this.width, this.res), idiv(this.height, this.res));
+        this.res = this.initCube();
         this.ids = new Int8Array(this.bw * this.bh);
-        this.back = this.backgroundPixels(backName, backColor);
-        this.loadWithPriority(this.intParam('priorityL', 3, 1, 10));
-        this.pixels.set(this.back);
     }
 
     load() {
-        for (let i = 0; i < 6; i++) {
-            this.tex[i] = this.loadPixels(this.names[i], 128, 128);
-            this.tw[i] = this.picW;
-            this.th[i] = this.picH;
-        }
+        this.loadCubeFaces();
     }
 
-    /** The face under the mouse, 0..5, or -1. */
+    /** The face under the mouse, 0..5, or -1 (also while the faces load). */
     faceUnderMouse() {
-        if (!this.mouseInside || this.mouseX < 0 || this.mouseY < 0 || this.ids === null) return -1;
+        if (this.ids === null || !this.mouseInside || this.mouseX < 0 || this.mouseY < 0) return -1;
         const x = idiv(this.mouseX, this.res);
         const y = idiv(this.mouseY, this.res);
         if (x >= this.bw || y >= this.bh) return -1;
@@ -68,19 +46,11 @@ class CubeMenuEffect extends PixelApplet {
 
     renderPixels() {
         const slow = this.mouseInside ? 0.35 : 1;
-        this.ax += this.rx * slow;
-        this.ay += this.ry * slow;
-        this.az += this.rz * slow;
-        if (this.clear) this.pixels.set(this.back);
+        this.angleX += this.turnX * slow;
+        this.angleY += this.turnY * slow;
+        this.angleZ += this.turnZ * slow;
         this.ids.fill(0);
-        for (let i = 0; i < 6; i++) {
-            if (this.tex[i] === null) {
-                this.tex[i] = makePicture(64, 64);
-                this.tw[i] = 64;
-                this.th[i] = 64;
-            }
-        }
-        this.drawCube(this.ax, this.ay, this.az, this.tex, this.tw, this.th, true, 150, 300, 100, this.ids);
+        this.drawCubeFrame(true, 150, 300, 100, this.ids);
         this.refreshStatus();
     }
 }

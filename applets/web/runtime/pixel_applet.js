@@ -230,6 +230,14 @@ class PixelApplet extends Applet {
         this.clothCover = null;
         this.cubeTex = null;
         this.cubeOwners = null;
+        // The cube effects' turn per frame (radians) and the angles reached.
+        // The cube starts turned, so it shows three faces from the first frame.
+        this.turnX = 0;
+        this.turnY = 0;
+        this.turnZ = 0;
+        this.angleX = 0.5;
+        this.angleY = 0.7;
+        this.angleZ = 0.2;
     }
 
     /** Allocates the picture; w and h are clamped to at least 1. */
@@ -553,7 +561,61 @@ class PixelApplet extends Applet {
     }
 
     // ------------------------------------------------------------------
-    // Textured triangles with perspective, for the cube effects
+    // The cube effects: a textured cube turning over a background
+
+    /**
+     * Reads what both cubes take (resolution, the six faces, the turn, the
+     * background) and makes the buffer, then loads the faces at the page's
+     * priority while the background shows. Returns the resolution.
+     */
+    initCube() {
+        const res = this.intParam('res', 1, 1, 8);
+        this.faceNames = [];
+        for (let i = 0; i < 6; i++) this.faceNames[i] = this.fileParam('image' + (i + 1), 'face' + (i + 1) + '.jpg');
+        this.faces = [null, null, null, null, null, null];
+        this.faceW = [0, 0, 0, 0, 0, 0];
+        this.faceH = [0, 0, 0, 0, 0, 0];
+        this.turnX = (this.doubleParam('rotx', 1, -100, 100) * Math.PI) / 180;
+        this.turnY = (this.doubleParam('roty', 2, -100, 100) * Math.PI) / 180;
+        this.turnZ = (this.doubleParam('rotz', 1, -100, 100) * Math.PI) / 180;
+        const backName = this.fileParam('backimage', null);
+        const backColor = this.colorParam('backr', 'backg', 'backb', 0x000028);
+        this.clearCubeBack = this.boolParam('clearback', true);
+        this.setBuffer(idiv(this.width, res), idiv(this.height, res));
+        this.cubeBack = this.backgroundPixels(backName, backColor);
+        this.loadWithPriority(this.intParam('priorityL', 3, 1, 10));
+        this.pixels.set(this.cubeBack);
+        return res;
+    }
+
+    /** The cubes' load(): the six faces, 128 x 128 stand-ins for missing ones. */
+    loadCubeFaces() {
+        for (let i = 0; i < 6; i++) {
+            this.faces[i] = this.loadPixels(this.faceNames[i], 128, 128);
+            this.faceW[i] = this.picW;
+            this.faceH[i] = this.picH;
+        }
+    }
+
+    /**
+     * Draws the cube at the angles reached over the background (cleared
+     * first unless the page keeps the old frames). With light on, a face
+     * facing the viewer gets up to lmax and one seen edge-on lmin (256 =
+     * unchanged), scaled by power (percent). ids, when given, gets the face
+     * (1..6) each pixel shows.
+     */
+    drawCubeFrame(lit, lmin, lmax, power, ids) {
+        if (this.clearCubeBack) this.pixels.set(this.cubeBack);
+        for (let i = 0; i < 6; i++) {
+            if (this.faces[i] === null) {
+                this.faces[i] = makePicture(64, 64);
+                this.faceW[i] = 64;
+                this.faceH[i] = 64;
+            }
+        }
+        this.drawCube(this.angleX, this.angleY, this.angleZ, this.faces, this.faceW, this.faceH, lit, lmin, lmax,
+                      power, ids);
+    }
 
     /**
      * Fills a triangle of screen points (x, y) with depth z (> 0), mapping
@@ -662,11 +724,7 @@ class PixelApplet extends Applet {
         this.cubeH[fi] = ph;
     }
 
-    /**
-     * Draws a cube turned by the three angles (radians), one texture per
-     * face. With light on, a face facing the viewer gets up to lmax and one
-     * seen edge-on lmin (256 = unchanged), scaled by power (percent).
-     */
+    /** Draws a cube turned by the three angles (radians), one texture per face. */
     drawCube(ax, ay, az, tex, tw, th, lit, lmin, lmax, power, ids) {
         const p = [];
         const ca = Math.cos(ax);
