@@ -4,19 +4,10 @@
  * volcano mode, glowing magma.
  */
 public class fxfluid extends fxvelk {
-    private int[] cur;
-    private int[] next;
     private int[] palette;
-    private boolean auto;
-    private int density;
-    private int fishNum;
-    private int rainSize;
-    private int rainFactor;
-    private int squareSize;
-    private int squareFactor;
     private boolean volcano;
     // Drops grow with the picture, so that the rings keep their look at every size.
-    private int drop;
+    private int dropSize;
     private final java.util.Random rnd = new java.util.Random(5);
 
     /**
@@ -39,18 +30,10 @@ public class fxfluid extends fxvelk {
 
     protected void initEffect() {
         int res = intParam("res", 2, 1, 8);
-        auto = boolParam("autodesign", true);
-        density = intParam("density", 4, 2, 6);
-        fishNum = intParam("fishnum", 1, 0, 2);
-        rainSize = intParam("rainsize", 6, 0, 128);
-        rainFactor = intParam("rainfactor", 20, 0, 1000);
-        squareSize = intParam("srainsize", 2, 0, 4);
-        squareFactor = intParam("srainfactor", 30, 0, 1000);
         volcano = boolParam("volcano", false);
         setBuffer(width / res, height / res);
-        drop = Math.max(1, Math.min(bw, bh) / 150);
-        cur = new int[bw * bh];
-        next = new int[bw * bh];
+        initWaves(true, 6, 20, 2, 30);
+        dropSize = Math.max(1, Math.min(bw, bh) / 150);
         palette = volcano
                 ? gradient(new int[] {0x100000, 0x600000, 0xc02000, 0xff7000, 0xffd040, 0xffffc0})
                 : gradient(new int[] {0x000818, 0x002050, 0x0050a0, 0x2090e0, 0x90e0ff, 0xffffff});
@@ -67,7 +50,7 @@ public class fxfluid extends fxvelk {
         int ss = squareSize;
         int sf = squareFactor;
         int fishes = fishNum;
-        if (auto) {
+        if (autoDesign) {
             int act = (frameCount / 300) % 3;
             int tempo = frameCount % 300;
             rs = 6;
@@ -77,15 +60,10 @@ public class fxfluid extends fxvelk {
             fishes = act == 2 ? 2 : 1;
         }
         if (rs > 0) {
-            for (int d = rf / 100 + (rnd.nextInt(100) < rf % 100 ? 1 : 0); d > 0; d--) {
-                rippleDrop(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), (2 + rs / 16) * drop,
-                        rs * 60 * drop);
-            }
+            rain(rnd, rf, (2 + rs / 16) * dropSize, rs * 60 * dropSize);
         }
         if (ss > 0) {
-            for (int d = sf / 100 + (rnd.nextInt(100) < sf % 100 ? 1 : 0); d > 0; d--) {
-                rippleSquare(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss * drop, 300);
-            }
+            squareRain(rnd, sf, ss * dropSize, 300);
         }
         for (int f = 0; f < fishes; f++) {
             fishAngle[f] += Math.sin(frameCount * 0.03 + f * 2) * 0.06;
@@ -96,14 +74,11 @@ public class fxfluid extends fxvelk {
                 fishX[f] = Math.max(4, Math.min(bw - 5, fishX[f]));
                 fishY[f] = Math.max(4, Math.min(bh - 5, fishY[f]));
             }
-            rippleDrop(cur, bw, bh, (int) fishX[f], (int) fishY[f], 2 * drop, -60 * drop);
+            drop((int) fishX[f], (int) fishY[f], 2 * dropSize, -60 * dropSize);
         }
-        rippleStep(cur, next, bw, bh, density);
-        int[] t = cur;
-        cur = next;
-        next = t;
+        stepWaves();
 
-        int[] h = cur;
+        int[] h = waves;
         int base = volcano ? 70 : 90;
         for (int y = 0; y < bh; y++) {
             int i = y * bw;

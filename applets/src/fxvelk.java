@@ -694,7 +694,7 @@ public abstract class fxvelk extends fxshared {
      * One step of the two-buffer wave equation: next = (sum of the four
      * neighbours) / 2 - next, damped by 1/2^density. Borders stay still.
      */
-    protected static void rippleStep(int[] cur, int[] next, int w, int h, int density) {
+    private static void rippleStep(int[] cur, int[] next, int w, int h, int density) {
         for (int y = 1; y < h - 1; y++) {
             int i = y * w + 1;
             for (int x = 1; x < w - 1; x++, i++) {
@@ -705,7 +705,7 @@ public abstract class fxvelk extends fxshared {
     }
 
     /** Pushes a round drop of the given radius and depth into a surface. */
-    protected static void rippleDrop(int[] surf, int w, int h, int cx, int cy, int radius,
+    private static void rippleDrop(int[] surf, int w, int h, int cx, int cy, int radius,
             int depth) {
         int r2 = radius * radius;
         for (int y = Math.max(1, cy - radius); y <= Math.min(h - 2, cy + radius); y++) {
@@ -721,12 +721,82 @@ public abstract class fxvelk extends fxshared {
     }
 
     /** Pushes a square drop. */
-    protected static void rippleSquare(int[] surf, int w, int h, int cx, int cy, int size,
+    private static void rippleSquare(int[] surf, int w, int h, int cx, int cy, int size,
             int depth) {
         for (int y = Math.max(1, cy - size); y <= Math.min(h - 2, cy + size); y++) {
             for (int x = Math.max(1, cx - size); x <= Math.min(w - 2, cx + size); x++) {
                 surf[y * w + x] += depth;
             }
+        }
+    }
+
+    // The heights of the surface now and one step before: the wave equation
+    // needs both. Same size as the buffer.
+    protected int[] waves;
+    private int[] wavesBefore;
+    // What both water effects read: the design show, how fast the waves die
+    // away (2..6, higher runs further), the fish, the rain and the square drops.
+    protected boolean autoDesign;
+    private int waveDamping;
+    protected int fishNum;
+    protected int rainSize;
+    protected int rainFactor;
+    protected int squareSize;
+    protected int squareFactor;
+
+    /**
+     * Reads the settings both water effects take, with the effect's own
+     * defaults for the design show and the rain, and makes a still surface
+     * of the buffer's size.
+     */
+    protected void initWaves(boolean auto, int rainSize, int rainFactor, int squareSize,
+            int squareFactor) {
+        autoDesign = boolParam("autodesign", auto);
+        waveDamping = intParam("density", 4, 2, 6);
+        fishNum = intParam("fishnum", 1, 0, 2);
+        this.rainSize = intParam("rainsize", rainSize, 0, 128);
+        this.rainFactor = intParam("rainfactor", rainFactor, 0, 1000);
+        this.squareSize = intParam("srainsize", squareSize, 0, 4);
+        this.squareFactor = intParam("srainfactor", squareFactor, 0, 1000);
+        waves = new int[bw * bh];
+        wavesBefore = new int[bw * bh];
+    }
+
+    /** Moves the waves on by one step. */
+    protected void stepWaves() {
+        rippleStep(waves, wavesBefore, bw, bh, waveDamping);
+        int[] t = waves;
+        waves = wavesBefore;
+        wavesBefore = t;
+    }
+
+    /** Pushes a round drop into the surface. */
+    protected void drop(int x, int y, int radius, int depth) {
+        rippleDrop(waves, bw, bh, x, y, radius, depth);
+    }
+
+    /** Pushes a square drop into the surface. */
+    protected void squareDrop(int x, int y, int size, int depth) {
+        rippleSquare(waves, bw, bh, x, y, size, depth);
+    }
+
+    /**
+     * Rain: perHundred drops in a hundred frames, perHundred / 100 every
+     * frame and one more by a chance of the rest in a hundred, each a round
+     * drop at a random place.
+     */
+    protected void rain(java.util.Random rnd, int perHundred, int radius, int depth) {
+        int drops = perHundred / 100 + (rnd.nextInt(100) < perHundred % 100 ? 1 : 0);
+        for (int d = 0; d < drops; d++) {
+            drop(rnd.nextInt(bw), rnd.nextInt(bh), radius, depth);
+        }
+    }
+
+    /** As rain(), with square drops. */
+    protected void squareRain(java.util.Random rnd, int perHundred, int size, int depth) {
+        int drops = perHundred / 100 + (rnd.nextInt(100) < perHundred % 100 ? 1 : 0);
+        for (int d = 0; d < drops; d++) {
+            squareDrop(rnd.nextInt(bw), rnd.nextInt(bh), size, depth);
         }
     }
 

@@ -5,18 +5,9 @@
  */
 public class fxwater extends fxvelk {
     private int[] image;
-    private int[] cur;
-    private int[] next;
     private boolean light;
-    private boolean auto;
-    private int density;
-    private int fishNum;
     private boolean cross;
     private int crossFactor;
-    private int rainSize;
-    private int rainFactor;
-    private int squareSize;
-    private int squareFactor;
     private boolean fixDrop;
     private int fixX;
     private int fixY;
@@ -46,15 +37,8 @@ public class fxwater extends fxvelk {
         res = intParam("res", 1, 1, 8);
         String name = fileParam("image", "sample.jpg");
         light = boolParam("light", true);
-        auto = boolParam("autodesign", false);
-        density = intParam("density", 4, 2, 6);
-        fishNum = intParam("fishnum", 1, 0, 2);
         cross = boolParam("cross", true);
         crossFactor = intParam("crossfactor", 150, 1, 100000);
-        rainSize = intParam("rainsize", 5, 0, 128);
-        rainFactor = intParam("rainfactor", 15, 0, 1000);
-        squareSize = intParam("srainsize", 1, 0, 4);
-        squareFactor = intParam("srainfactor", 40, 0, 1000);
         fixDrop = boolParam("fixdrop", false);
         fixX = intParam("fixdropX", 0, 0, 10000);
         fixY = intParam("fixdropY", 0, 0, 10000);
@@ -62,9 +46,8 @@ public class fxwater extends fxvelk {
         fixFactor = intParam("fixdropF", 0, 0, 100000);
 
         setBuffer(width / res, height / res);
+        initWaves(false, 5, 15, 1, 40);
         image = loadBufferPixels(name);
-        cur = new int[bw * bh];
-        next = new int[bw * bh];
         scene = new int[bw * bh];
         fishScale = Math.max(0.5, Math.min(bw, bh) / 170.0);
         for (int f = 0; f < 2; f++) {
@@ -74,18 +57,13 @@ public class fxwater extends fxvelk {
         }
     }
 
-    /** Drops per hundred frames: true with that chance. */
-    private boolean chance(int perHundred) {
-        return rnd.nextInt(100) < perHundred;
-    }
-
     protected void renderPixels() {
         int rs = rainSize;
         int rf = rainFactor;
         int ss = squareSize;
         int sf = squareFactor;
         int fishes = fishNum;
-        if (auto) {
+        if (autoDesign) {
             // The slide show: four acts, the rain growing heavier in each.
             int act = (frameCount / 300) % 4;
             int tempo = frameCount % 300;
@@ -96,44 +74,28 @@ public class fxwater extends fxvelk {
             fishes = act == 3 ? 2 : (act == 0 ? 1 : 0);
         }
         if (rs > 0) {
-            int drops = rf / 100;
-            if (chance(rf % 100)) {
-                drops++;
-            }
-            for (int d = 0; d < drops; d++) {
-                rippleDrop(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), 2 + rs / 16,
-                        rs * 60);
-            }
+            rain(rnd, rf, 2 + rs / 16, rs * 60);
         }
         if (ss > 0) {
-            int drops = sf / 100;
-            if (chance(sf % 100)) {
-                drops++;
-            }
-            for (int d = 0; d < drops; d++) {
-                rippleSquare(cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss, 300);
-            }
+            squareRain(rnd, sf, ss, 300);
         }
         if (fixDrop && fixSize > 0 && fixFactor > 0 && frameCount % fixFactor == 0) {
-            rippleDrop(cur, bw, bh, fixX / res, fixY / res, fixSize, fixSize * 80);
+            drop(fixX / res, fixY / res, fixSize, fixSize * 80);
         }
         if (cross && frameCount % crossFactor == crossFactor / 2) {
             int cx = bw / 4 + rnd.nextInt(Math.max(1, bw / 2));
             int cy = bh / 4 + rnd.nextInt(Math.max(1, bh / 2));
             int arm = Math.min(bw, bh) / 4;
             for (int k = -arm; k <= arm; k++) {
-                rippleSquare(cur, bw, bh, cx + k, cy, 1, 120);
-                rippleSquare(cur, bw, bh, cx, cy + k, 1, 120);
+                squareDrop(cx + k, cy, 1, 120);
+                squareDrop(cx, cy + k, 1, 120);
             }
         }
         for (int f = 0; f < fishes; f++) {
             swim(f);
         }
 
-        rippleStep(cur, next, bw, bh, density);
-        int[] t = cur;
-        cur = next;
-        next = t;
+        stepWaves();
 
         // The fish swim under the surface: the waves bend and light them too.
         int[] src = image;
@@ -144,7 +106,7 @@ public class fxwater extends fxvelk {
             }
             src = scene;
         }
-        int[] h = cur;
+        int[] h = waves;
         for (int y = 0; y < bh; y++) {
             int i = y * bw;
             for (int x = 0; x < bw; x++, i++) {
@@ -179,7 +141,7 @@ public class fxwater extends fxvelk {
         fishX[f] = Math.max(2, Math.min(bw - 3, fishX[f] + Math.cos(fishAngle[f]) * speed));
         fishY[f] = Math.max(2, Math.min(bh - 3, fishY[f] + Math.sin(fishAngle[f]) * speed));
         if (frameCount % 3 == 0) {
-            rippleDrop(cur, bw, bh, (int) fishX[f], (int) fishY[f], 2, -90);
+            drop((int) fishX[f], (int) fishY[f], 2, -90);
         }
     }
 

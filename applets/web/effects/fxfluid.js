@@ -8,20 +8,12 @@ const FLUID_MAGMA = [0x100000, 0x600000, 0xc02000, 0xff7000, 0xffd040, 0xffffc0]
 class FluidEffect extends PixelApplet {
     initEffect() {
         const res = this.intParam('res', 2, 1, 8);
-        this.auto = this.boolParam('autodesign', true);
-        this.density = this.intParam('density', 4, 2, 6);
-        this.fishNum = this.intParam('fishnum', 1, 0, 2);
-        this.rainSize = this.intParam('rainsize', 6, 0, 128);
-        this.rainFactor = this.intParam('rainfactor', 20, 0, 1000);
-        this.squareSize = this.intParam('srainsize', 2, 0, 4);
-        this.squareFactor = this.intParam('srainfactor', 30, 0, 1000);
         this.volcano = this.boolParam('volcano', false);
         this.rnd = new JavaRandom(5);
         this.setBuffer(idiv(this.width, res), idiv(this.height, res));
+        this.initWaves(true, 6, 20, 2, 30);
         // Drops grow with the picture, so that the rings keep their look at every size.
-        this.drop = Math.max(1, idiv(Math.min(this.bw, this.bh), 150));
-        this.cur = new Int32Array(this.bw * this.bh);
-        this.next = new Int32Array(this.bw * this.bh);
+        this.dropSize = Math.max(1, idiv(Math.min(this.bw, this.bh), 150));
         this.palette = gradient(this.volcano ? FLUID_MAGMA : FLUID_WATER);
         this.fishAngle = new Float64Array(2);
         this.fishX = new Float64Array(2);
@@ -34,14 +26,14 @@ class FluidEffect extends PixelApplet {
     }
 
     renderPixels() {
-        const {bw, bh, rnd, fishX, fishY, fishAngle, drop} = this;
+        const {bw, bh, rnd, fishX, fishY, fishAngle, dropSize} = this;
         const frameCount = this.frameCount;
         let rs = this.rainSize;
         let rf = this.rainFactor;
         let ss = this.squareSize;
         let sf = this.squareFactor;
         let fishes = this.fishNum;
-        if (this.auto) {
+        if (this.autoDesign) {
             const act = idiv(frameCount, 300) % 3;
             const tempo = frameCount % 300;
             rs = 6;
@@ -50,16 +42,8 @@ class FluidEffect extends PixelApplet {
             sf = 4 + idiv(tempo, 6);
             fishes = act === 2 ? 2 : 1;
         }
-        if (rs > 0) {
-            for (let d = idiv(rf, 100) + (rnd.nextInt(100) < rf % 100 ? 1 : 0); d > 0; d--) {
-                rippleDrop(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), (2 + idiv(rs, 16)) * drop, rs * 60 * drop);
-            }
-        }
-        if (ss > 0) {
-            for (let d = idiv(sf, 100) + (rnd.nextInt(100) < sf % 100 ? 1 : 0); d > 0; d--) {
-                rippleSquare(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss * drop, 300);
-            }
-        }
+        if (rs > 0) this.rain(rnd, rf, (2 + idiv(rs, 16)) * dropSize, rs * 60 * dropSize);
+        if (ss > 0) this.squareRain(rnd, sf, ss * dropSize, 300);
         for (let f = 0; f < fishes; f++) {
             fishAngle[f] += Math.sin(frameCount * 0.03 + f * 2) * 0.06;
             fishX[f] += Math.cos(fishAngle[f]) * 0.8;
@@ -69,14 +53,11 @@ class FluidEffect extends PixelApplet {
                 fishX[f] = Math.max(4, Math.min(bw - 5, fishX[f]));
                 fishY[f] = Math.max(4, Math.min(bh - 5, fishY[f]));
             }
-            rippleDrop(this.cur, bw, bh, d2i(fishX[f]), d2i(fishY[f]), 2 * drop, -60 * drop);
+            this.drop(d2i(fishX[f]), d2i(fishY[f]), 2 * dropSize, -60 * dropSize);
         }
-        rippleStep(this.cur, this.next, bw, bh, this.density);
-        const t = this.cur;
-        this.cur = this.next;
-        this.next = t;
+        this.stepWaves();
 
-        const h = this.cur;
+        const h = this.waves;
         const pixels = this.pixels;
         const palette = this.palette;
         const base = this.volcano ? 70 : 90;

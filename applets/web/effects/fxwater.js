@@ -7,15 +7,8 @@ class WaterEffect extends PixelApplet {
         this.res = this.intParam('res', 1, 1, 8);
         const name = this.fileParam('image', 'sample.jpg');
         this.light = this.boolParam('light', true);
-        this.auto = this.boolParam('autodesign', false);
-        this.density = this.intParam('density', 4, 2, 6);
-        this.fishNum = this.intParam('fishnum', 1, 0, 2);
         this.cross = this.boolParam('cross', true);
         this.crossFactor = this.intParam('crossfactor', 150, 1, 100000);
-        this.rainSize = this.intParam('rainsize', 5, 0, 128);
-        this.rainFactor = this.intParam('rainfactor', 15, 0, 1000);
-        this.squareSize = this.intParam('srainsize', 1, 0, 4);
-        this.squareFactor = this.intParam('srainfactor', 40, 0, 1000);
         this.fixDrop = this.boolParam('fixdrop', false);
         this.fixX = this.intParam('fixdropX', 0, 0, 10000);
         this.fixY = this.intParam('fixdropY', 0, 0, 10000);
@@ -24,9 +17,8 @@ class WaterEffect extends PixelApplet {
         this.rnd = new JavaRandom(3);
 
         this.setBuffer(idiv(this.width, this.res), idiv(this.height, this.res));
+        this.initWaves(false, 5, 15, 1, 40);
         this.image = this.loadBufferPixels(name);
-        this.cur = new Int32Array(this.bw * this.bh);
-        this.next = new Int32Array(this.bw * this.bh);
         // The picture with the fish swimming over the bottom, before the waves bend it.
         this.scene = new Int32Array(this.bw * this.bh);
         // Fish units to buffer pixels: a fish looks the same at every size.
@@ -45,11 +37,6 @@ class WaterEffect extends PixelApplet {
         }
     }
 
-    /** Drops per hundred frames: true with that chance. */
-    chance(perHundred) {
-        return this.rnd.nextInt(100) < perHundred;
-    }
-
     renderPixels() {
         const {bw, bh, rnd} = this;
         const frameCount = this.frameCount;
@@ -58,7 +45,7 @@ class WaterEffect extends PixelApplet {
         let ss = this.squareSize;
         let sf = this.squareFactor;
         let fishes = this.fishNum;
-        if (this.auto) {
+        if (this.autoDesign) {
             // The slide show: four acts, the rain growing heavier in each.
             const act = idiv(frameCount, 300) % 4;
             const tempo = frameCount % 300;
@@ -68,37 +55,23 @@ class WaterEffect extends PixelApplet {
             sf = 5 + idiv(tempo, 8);
             fishes = act === 3 ? 2 : act === 0 ? 1 : 0;
         }
-        if (rs > 0) {
-            let drops = idiv(rf, 100);
-            if (this.chance(rf % 100)) drops++;
-            for (let d = 0; d < drops; d++) {
-                rippleDrop(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), 2 + idiv(rs, 16), rs * 60);
-            }
-        }
-        if (ss > 0) {
-            let drops = idiv(sf, 100);
-            if (this.chance(sf % 100)) drops++;
-            for (let d = 0; d < drops; d++) rippleSquare(this.cur, bw, bh, rnd.nextInt(bw), rnd.nextInt(bh), ss, 300);
-        }
+        if (rs > 0) this.rain(rnd, rf, 2 + idiv(rs, 16), rs * 60);
+        if (ss > 0) this.squareRain(rnd, sf, ss, 300);
         if (this.fixDrop && this.fixSize > 0 && this.fixFactor > 0 && frameCount % this.fixFactor === 0) {
-            rippleDrop(this.cur, bw, bh, idiv(this.fixX, this.res), idiv(this.fixY, this.res), this.fixSize,
-                       this.fixSize * 80);
+            this.drop(idiv(this.fixX, this.res), idiv(this.fixY, this.res), this.fixSize, this.fixSize * 80);
         }
         if (this.cross && frameCount % this.crossFactor === idiv(this.crossFactor, 2)) {
             const cx = idiv(bw, 4) + rnd.nextInt(Math.max(1, idiv(bw, 2)));
             const cy = idiv(bh, 4) + rnd.nextInt(Math.max(1, idiv(bh, 2)));
             const arm = idiv(Math.min(bw, bh), 4);
             for (let k = -arm; k <= arm; k++) {
-                rippleSquare(this.cur, bw, bh, cx + k, cy, 1, 120);
-                rippleSquare(this.cur, bw, bh, cx, cy + k, 1, 120);
+                this.squareDrop(cx + k, cy, 1, 120);
+                this.squareDrop(cx, cy + k, 1, 120);
             }
         }
         for (let f = 0; f < fishes; f++) this.swim(f);
 
-        rippleStep(this.cur, this.next, bw, bh, this.density);
-        const t = this.cur;
-        this.cur = this.next;
-        this.next = t;
+        this.stepWaves();
 
         // The fish swim under the surface: the waves bend and light them too.
         let src = this.image;
@@ -107,7 +80,7 @@ class WaterEffect extends PixelApplet {
             for (let f = 0; f < fishes; f++) this.drawFish(f);
             src = this.scene;
         }
-        const h = this.cur;
+        const h = this.waves;
         const pixels = this.pixels;
         const light = this.light;
         for (let y = 0; y < bh; y++) {
@@ -144,7 +117,7 @@ class WaterEffect extends PixelApplet {
         const speed = (0.6 + 0.2 * f) * k;
         fishX[f] = Math.max(2, Math.min(bw - 3, fishX[f] + Math.cos(fishAngle[f]) * speed));
         fishY[f] = Math.max(2, Math.min(bh - 3, fishY[f] + Math.sin(fishAngle[f]) * speed));
-        if (this.frameCount % 3 === 0) rippleDrop(this.cur, bw, bh, d2i(fishX[f]), d2i(fishY[f]), 2, -90);
+        if (this.frameCount % 3 === 0) this.drop(d2i(fishX[f]), d2i(fishY[f]), 2, -90);
     }
 
     /** How much of a pixel lies inside an edge that is d fish units away (negative: outside). */

@@ -437,6 +437,63 @@ class PixelApplet extends Applet {
     }
 
     // ------------------------------------------------------------------
+    // Water surface, shared by the water and fluid effects. waves holds the
+    // heights of the surface now, wavesBefore one step before: the wave
+    // equation needs both.
+
+    /**
+     * Reads the settings both water effects take, with the effect's own
+     * defaults for the design show and the rain, and makes a still surface
+     * of the buffer's size.
+     */
+    initWaves(auto, rainSize, rainFactor, squareSize, squareFactor) {
+        this.autoDesign = this.boolParam('autodesign', auto);
+        // How fast the waves die away: 2..6, higher runs further.
+        this.waveDamping = this.intParam('density', 4, 2, 6);
+        this.fishNum = this.intParam('fishnum', 1, 0, 2);
+        this.rainSize = this.intParam('rainsize', rainSize, 0, 128);
+        this.rainFactor = this.intParam('rainfactor', rainFactor, 0, 1000);
+        this.squareSize = this.intParam('srainsize', squareSize, 0, 4);
+        this.squareFactor = this.intParam('srainfactor', squareFactor, 0, 1000);
+        this.waves = new Int32Array(this.bw * this.bh);
+        this.wavesBefore = new Int32Array(this.bw * this.bh);
+    }
+
+    /** Moves the waves on by one step. */
+    stepWaves() {
+        rippleStep(this.waves, this.wavesBefore, this.bw, this.bh, this.waveDamping);
+        const t = this.waves;
+        this.waves = this.wavesBefore;
+        this.wavesBefore = t;
+    }
+
+    /** Pushes a round drop into the surface. */
+    drop(x, y, radius, depth) {
+        rippleDrop(this.waves, this.bw, this.bh, x, y, radius, depth);
+    }
+
+    /** Pushes a square drop into the surface. */
+    squareDrop(x, y, size, depth) {
+        rippleSquare(this.waves, this.bw, this.bh, x, y, size, depth);
+    }
+
+    /**
+     * Rain: perHundred drops in a hundred frames, perHundred / 100 every
+     * frame and one more by a chance of the rest in a hundred, each a round
+     * drop at a random place.
+     */
+    rain(rnd, perHundred, radius, depth) {
+        const drops = idiv(perHundred, 100) + (rnd.nextInt(100) < perHundred % 100 ? 1 : 0);
+        for (let d = 0; d < drops; d++) this.drop(rnd.nextInt(this.bw), rnd.nextInt(this.bh), radius, depth);
+    }
+
+    /** As rain(), with square drops. */
+    squareRain(rnd, perHundred, size, depth) {
+        const drops = idiv(perHundred, 100) + (rnd.nextInt(100) < perHundred % 100 ? 1 : 0);
+        for (let d = 0; d < drops; d++) this.squareDrop(rnd.nextInt(this.bw), rnd.nextInt(this.bh), size, depth);
+    }
+
+    // ------------------------------------------------------------------
     // Waving cloth, shared by the two flag effects
 
     /**
