@@ -39,6 +39,8 @@ public class fxvelk3d extends fxvelk {
     // Textures 0..2, the light maps; all power-of-two squares.
     int[][] tex = new int[3][];
     int[] texSize = new int[3];
+    // Their mip chains: smooth up close, even greys instead of moiré afar.
+    int[][] texMip = new int[3][];
     int[] phong;
     int[] gauss;
     int mapSize = 128;
@@ -187,6 +189,7 @@ public class fxvelk3d extends fxvelk {
         for (int i = 0; i < 3; i++) {
             tex[i] = loadTexture(texNames[i], i);
             texSize[i] = picW;
+            texMip[i] = mipChain(tex[i], picW, picW);
         }
         phong = loadMap(phongName, false);
         gauss = loadMap(gaussName, true);
@@ -223,12 +226,14 @@ public class fxvelk3d extends fxvelk {
         int size = bi != null && bi.getWidth() >= 128 && bi.getHeight() >= 128 ? 128 : 64;
         int[] p = new int[size * size];
         if (bi != null) {
-            for (int y = 0; y < size; y++) {
-                for (int x = 0; x < size; x++) {
-                    p[y * size + x] = bi.getRGB(x * bi.getWidth() / size,
-                            y * bi.getHeight() / size) & 0xffffff;
-                }
+            int w = bi.getWidth();
+            int h = bi.getHeight();
+            int[] pic = bi.getRGB(0, 0, w, h, null, 0, w);
+            for (int i = 0; i < pic.length; i++) {
+                pic[i] &= 0xffffff;
             }
+            // Averaged, not picked: a larger picture keeps its fine detail smooth.
+            p = w == size && h == size ? pic : scalePixelsSmooth(pic, w, h, size, size);
         } else {
             int[] colors = {0xd0d0e0, 0xc08040, 0xe04020};
             for (int y = 0; y < size; y++) {
@@ -330,6 +335,17 @@ public class fxvelk3d extends fxvelk {
         drawBalls();
     }
 
+    /**
+     * The liquid wobble at p (in 1/256 of a table step), in 1/256 texel:
+     * blended between the table's steps, so the waves bend the picture
+     * smoothly instead of shifting it in whole texels.
+     */
+    int wobbleAt(int p) {
+        int i = p >> 8;
+        int f = p & 255;
+        return wobble[i & 255] * (256 - f) + wobble[(i + 1) & 255] * f;
+    }
+
     private void drawBackground() {
         if (backType == 2) {
             java.util.Arrays.fill(pixels, backColor);
@@ -348,6 +364,7 @@ public class fxvelk3d extends fxvelk {
         }
         int size = texSize[backTexture];
         int[] t = tex[backTexture];
+        int[] mip = texMip[backTexture];
         int m = size - 1;
         int r = backRender;
         boolean liquid = r == LIQUID || r == LIQUID_GOURAUD || r == LIQUID_PHONG
@@ -362,15 +379,20 @@ public class fxvelk3d extends fxvelk {
             int light = shaded ? 110 + (int) (146 * Math.sin(Math.PI * (y + 0.5) / bh)) : dim;
             for (int x = 0; x < bw; x++) {
                 int i = y * bw + x;
-                int u = (skyU[i] + turn) >> 8;
-                int v = skyV[i] >> 8;
+                int su = skyU[i] + turn;
+                int sv = skyV[i];
                 if (liquid) {
-                    u += wobble[(v * 4 + ph) & 255];
-                    v += wobble[(u * 4 + ph) & 255];
+                    su += wobbleAt(sv * 4 + (ph << 8));
+                    sv += wobbleAt(su * 4 + (ph << 8));
                 }
-                int c = t[(v & m) * size + (u & m)];
+                int c;
                 if (r == PARTICLES) {
-                    c = ((u ^ v) & 7) == 0 ? c : 0;
+                    int u = su >> 8;
+                    int v = sv >> 8;
+                    c = ((u ^ v) & 7) == 0 ? t[(v & m) * size + (u & m)] : 0;
+                } else {
+                    // The sky is seen larger than its texels: blended, not blocky.
+                    c = mipWrap(mip, su, sv, 0);
                 }
                 pixels[i] = light == 256 ? c : shade(c, light);
             }

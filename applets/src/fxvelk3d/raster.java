@@ -208,6 +208,31 @@
         return p;
     }
 
+    /**
+     * The level of detail of a triangle's texture. Its texture places are
+     * interpolated straight across the screen, so they change at the same
+     * rate over the whole triangle: the largest change per pixel, across or
+     * down, gives one level for all of its pixels.
+     */
+    private static int textureLod(double[] a, double[] b, double[] c) {
+        double bx = b[0] - a[0];
+        double by = b[1] - a[1];
+        double cx = c[0] - a[0];
+        double cy = c[1] - a[1];
+        double det = bx * cy - cx * by;
+        if (Math.abs(det) < 1e-9) {
+            return 0;
+        }
+        double bu = b[3] - a[3];
+        double bv = b[4] - a[4];
+        double cu = c[3] - a[3];
+        double cv = c[4] - a[4];
+        double across = Math.max(Math.abs(bu * cy - cu * by), Math.abs(bv * cy - cv * by));
+        double down = Math.max(Math.abs(cu * bx - bu * cx), Math.abs(cv * bx - bv * cx));
+        double rho = Math.max(across, down) / Math.abs(det);
+        return mipLod((int) Math.min(rho * 256, 1 << 20));
+    }
+
     /** Scanline fill with depth test; attributes are interpolated along the lines. */
     private void fill(double[] a, double[] b, double[] c, int style, int texNo) {
         if (b[1] < a[1]) {
@@ -236,16 +261,16 @@
         }
         int y0 = Math.max(0, (int) Math.ceil(a[1]));
         int y1 = Math.min(bh - 1, (int) Math.ceil(c[1]) - 1);
+        int lod = textureLod(a, b, c);
         double[] l = new double[9];
         double[] r = new double[9];
         int size = texSize[texNo];
-        int[] tx = tex[texNo];
-        int um = size - 1;
+        int[] mip = texMip[texNo];
         int[] map = style == GAUSS ? gauss : phong;
         int ms = mapSize - 1;
         int ph = (int) time * 4;
         int env = texSize[backTexture];
-        int[] envTex = tex[backTexture];
+        int[] envMip = texMip[backTexture];
         for (int y = y0; y <= y1; y++) {
             double t = (y - a[1]) / (c[1] - a[1]);
             for (int k = 0; k < 9; k++) {
@@ -303,35 +328,36 @@
                 if (zi <= zbuf[i]) {
                     continue;
                 }
-                int iu = (int) u;
-                int iv = (int) v;
+                // Texture places in 1/256 texel, for the filtered lookups.
+                int su = (int) (u * 256);
+                int sv = (int) (v * 256);
                 int le = (int) (li * 256);
                 int col;
                 switch (style) {
                     case PLAIN:
-                        col = tx[(iv & um) * size + (iu & um)];
+                        col = mipWrap(mip, su, sv, lod);
                         break;
                     case GOURAUD:
-                        col = shade(tx[(iv & um) * size + (iu & um)], le);
+                        col = shade(mipWrap(mip, su, sv, lod), le);
                         break;
                     case PHONG:
                     case GAUSS:
-                        col = shade(tx[(iv & um) * size + (iu & um)],
+                        col = shade(mipWrap(mip, su, sv, lod),
                                 map[((int) ev & ms) * mapSize + ((int) eu & ms)] * 2);
                         break;
                     case TRANS_LIGHT:
-                        col = mix(pixels[i], shade(tx[(iv & um) * size + (iu & um)], le), 80);
+                        col = mix(pixels[i], shade(mipWrap(mip, su, sv, lod), le), 80);
                         break;
                     case TRANS_MEDIUM:
-                        col = mix(pixels[i], shade(tx[(iv & um) * size + (iu & um)], le), 140);
+                        col = mix(pixels[i], shade(mipWrap(mip, su, sv, lod), le), 140);
                         break;
                     case LIQUID:
                     case LIQUID_GOURAUD:
                     case LIQUID_PHONG:
                     case LIQUID_TRANS: {
-                        int wu = iu + wobble[(iv * 3 + ph) & 255];
-                        int wv = iv + wobble[(iu * 3 + ph) & 255];
-                        col = tx[(wv & um) * size + (wu & um)];
+                        int wu = su + wobbleAt(sv * 3 + (ph << 8));
+                        int wv = sv + wobbleAt(su * 3 + (ph << 8));
+                        col = mipWrap(mip, wu, wv, lod);
                         if (style == LIQUID_GOURAUD) {
                             col = shade(col, le);
                         } else if (style == LIQUID_PHONG) {
@@ -343,26 +369,26 @@
                     }
                     case MIRROR: {
                         // The surroundings (background texture) reflected by the normal.
-                        int mu = (int) (eu * env / mapSize) + (int) (time * 0.6);
-                        int mv = (int) (ev * env / mapSize);
-                        col = shade(envTex[(mv & (env - 1)) * env + (mu & (env - 1))], 180 + le / 4);
+                        int mu = (int) (eu * env * 256 / mapSize) + ((int) (time * 0.6) << 8);
+                        int mv = (int) (ev * env * 256 / mapSize);
+                        col = shade(mipWrap(envMip, mu, mv, 0), 180 + le / 4);
                         break;
                     }
                     case DARK:
-                        col = shade(tx[(iv & um) * size + (iu & um)], 150);
+                        col = shade(mipWrap(mip, su, sv, lod), 150);
                         break;
                     case METAL: {
                         int pm = phong[((int) ev & ms) * mapSize + ((int) eu & ms)];
-                        int base = mix(tx[(iv & um) * size + (iu & um)], 0xb0b0c0, 190);
+                        int base = mix(mipWrap(mip, su, sv, lod), 0xb0b0c0, 190);
                         col = shade(base, pm * 2 + 20);
                         break;
                     }
                     case ENVIRONMENT:
-                        col = tx[(((int) (ev * size / mapSize)) & um) * size
-                                + (((int) (eu * size / mapSize)) & um)];
+                        col = mipWrap(mip, (int) (eu * size * 256 / mapSize),
+                                (int) (ev * size * 256 / mapSize), 0);
                         break;
                     default:
-                        col = shade(tx[(iv & um) * size + (iu & um)], le);
+                        col = shade(mipWrap(mip, su, sv, lod), le);
                         break;
                 }
                 if (fo > 0) {

@@ -68,6 +68,29 @@ class Velk3DRaster extends PixelApplet {
         return p;
     }
 
+    /**
+     * The level of detail of a triangle's texture. Its texture places are
+     * interpolated straight across the screen, so they change at the same
+     * rate over the whole triangle: the largest change per pixel, across or
+     * down, gives one level for all of its pixels.
+     */
+    static textureLod(a, b, c) {
+        const bx = b[0] - a[0];
+        const by = b[1] - a[1];
+        const cx = c[0] - a[0];
+        const cy = c[1] - a[1];
+        const det = bx * cy - cx * by;
+        if (Math.abs(det) < 1e-9) return 0;
+        const bu = b[3] - a[3];
+        const bv = b[4] - a[4];
+        const cu = c[3] - a[3];
+        const cv = c[4] - a[4];
+        const across = Math.max(Math.abs(bu * cy - cu * by), Math.abs(bv * cy - cv * by));
+        const down = Math.max(Math.abs(cu * bx - bu * cx), Math.abs(cv * bx - bv * cx));
+        const rho = Math.max(across, down) / Math.abs(det);
+        return mipLod(d2i(Math.min(rho * 256, 1 << 20)));
+    }
+
     /** Scanline fill with depth test; attributes are interpolated along the lines. */
     fill(a, b, c, style, texNo) {
         let t;
@@ -101,9 +124,9 @@ class Velk3DRaster extends PixelApplet {
         const r = this.rowR;
         const size = this.texSize[texNo];
         // What the styles read for this triangle.
-        this.fTex = this.tex[texNo];
+        this.fMip = this.texMip[texNo];
         this.fSize = size;
-        this.fMask = size - 1;
+        this.fLod = Velk3DRaster.textureLod(a, b, c);
         this.fMap = style === VELK3D_GAUSS ? this.gauss : this.phong;
         this.fPhase = d2i(this.time) * 4;
         const fogColor = this.fogColor;
@@ -154,7 +177,8 @@ class Velk3DRaster extends PixelApplet {
                 // Depth is 2^24 / z with z beyond the near plane: always within int range.
                 const zi = z | 0;
                 if (zi <= zbuf[i]) continue;
-                let col = velk3dStyleColour(this, style, i, d2i(u), d2i(v), eu, ev, d2i(li * 256));
+                // Texture places in 1/256 texel, for the filtered lookups.
+                let col = velk3dStyleColour(this, style, i, d2i(u * 256), d2i(v * 256), eu, ev, d2i(li * 256));
                 if (fo > 0) col = mix(col, fogColor, d2i(fo * 256));
                 pixels[i] = col;
                 if (!see) {

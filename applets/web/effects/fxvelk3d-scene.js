@@ -319,6 +319,17 @@ class Velk3DScene extends Velk3DRaster {
         }
     }
 
+    /**
+     * The liquid wobble at p (in 1/256 of a table step), in 1/256 texel:
+     * blended between the table's steps, so the waves bend the picture
+     * smoothly instead of shifting it in whole texels.
+     */
+    wobbleAt(p) {
+        const i = p >> 8;
+        const f = p & 255;
+        return this.wobble[i & 255] * (256 - f) + this.wobble[(i + 1) & 255] * f;
+    }
+
     /** The background: black (or fading, with motion blur), a colour, or the textured sphere. */
     drawBackground() {
         const pixels = this.pixels;
@@ -338,6 +349,7 @@ class Velk3DScene extends Velk3DRaster {
         const {bw, bh, skyU, skyV, wobble, time} = this;
         const size = this.texSize[this.backTexture];
         const t = this.tex[this.backTexture];
+        const mip = this.texMip[this.backTexture];
         const m = size - 1;
         const look = velk3dSkyLook(this.backRender);
         const particles = this.backRender === VELK3D_PARTICLES;
@@ -347,14 +359,21 @@ class Velk3DScene extends Velk3DRaster {
             const light = look.shaded ? 110 + d2i(146 * Math.sin((Math.PI * (y + 0.5)) / bh)) : look.light;
             for (let x = 0; x < bw; x++) {
                 const i = y * bw + x;
-                let u = (skyU[i] + turn) >> 8;
-                let v = skyV[i] >> 8;
+                let su = (skyU[i] + turn) | 0;
+                let sv = skyV[i];
                 if (look.liquid) {
-                    u += wobble[(v * 4 + ph) & 255];
-                    v += wobble[(u * 4 + ph) & 255];
+                    su = (su + this.wobbleAt((sv * 4 + (ph << 8)) | 0)) | 0;
+                    sv = (sv + this.wobbleAt((su * 4 + (ph << 8)) | 0)) | 0;
                 }
-                let c = t[(v & m) * size + (u & m)];
-                if (particles) c = ((u ^ v) & 7) === 0 ? c : 0;
+                let c;
+                if (particles) {
+                    const u = su >> 8;
+                    const v = sv >> 8;
+                    c = ((u ^ v) & 7) === 0 ? t[(v & m) * size + (u & m)] : 0;
+                } else {
+                    // The sky is seen larger than its texels: blended, not blocky.
+                    c = mipWrap(mip, su, sv, 0);
+                }
                 pixels[i] = light === 256 ? c : shade(c, light);
             }
         }

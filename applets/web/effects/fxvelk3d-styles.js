@@ -44,34 +44,34 @@ function velk3dSkyLook(style) {
 
 /**
  * The colour of surface pixel i in a style, from the texture and light
- * maps the rasterizer set up for the triangle (r.fTex, r.fSize, r.fMask,
- * r.fMap, r.fPhase): texture place (iu, iv), light-map place (eu, ev),
- * Gouraud light le (256 = as is).
+ * maps the rasterizer set up for the triangle (r.fMip, r.fSize, r.fLod,
+ * r.fMap, r.fPhase): texture place (su, sv) in 1/256 texel, light-map
+ * place (eu, ev), Gouraud light le (256 = as is).
  */
-function velk3dStyleColour(r, style, i, iu, iv, eu, ev, le) {
-    const tx = r.fTex;
+function velk3dStyleColour(r, style, i, su, sv, eu, ev, le) {
+    const mip = r.fMip;
     const size = r.fSize;
-    const um = r.fMask;
+    const lod = r.fLod;
     const ms = r.mapSize - 1;
     switch (style) {
         case VELK3D_PLAIN:
-            return tx[(iv & um) * size + (iu & um)];
+            return mipWrap(mip, su, sv, lod);
         case VELK3D_GOURAUD:
-            return shade(tx[(iv & um) * size + (iu & um)], le);
+            return shade(mipWrap(mip, su, sv, lod), le);
         case VELK3D_PHONG:
         case VELK3D_GAUSS:
-            return shade(tx[(iv & um) * size + (iu & um)], r.fMap[(d2i(ev) & ms) * r.mapSize + (d2i(eu) & ms)] * 2);
+            return shade(mipWrap(mip, su, sv, lod), r.fMap[(d2i(ev) & ms) * r.mapSize + (d2i(eu) & ms)] * 2);
         case VELK3D_TRANS_LIGHT:
-            return mix(r.pixels[i], shade(tx[(iv & um) * size + (iu & um)], le), 80);
+            return mix(r.pixels[i], shade(mipWrap(mip, su, sv, lod), le), 80);
         case VELK3D_TRANS_MEDIUM:
-            return mix(r.pixels[i], shade(tx[(iv & um) * size + (iu & um)], le), 140);
+            return mix(r.pixels[i], shade(mipWrap(mip, su, sv, lod), le), 140);
         case VELK3D_LIQUID:
         case VELK3D_LIQUID_GOURAUD:
         case VELK3D_LIQUID_PHONG:
         case VELK3D_LIQUID_TRANS: {
-            const wu = iu + r.wobble[(iv * 3 + r.fPhase) & 255];
-            const wv = iv + r.wobble[(iu * 3 + r.fPhase) & 255];
-            const col = tx[(wv & um) * size + (wu & um)];
+            const wu = (su + r.wobbleAt((sv * 3 + (r.fPhase << 8)) | 0)) | 0;
+            const wv = (sv + r.wobbleAt((su * 3 + (r.fPhase << 8)) | 0)) | 0;
+            const col = mipWrap(mip, wu, wv, lod);
             if (style === VELK3D_LIQUID_GOURAUD) return shade(col, le);
             if (style === VELK3D_LIQUID_PHONG) {
                 return shade(col, r.phong[(d2i(ev) & ms) * r.mapSize + (d2i(eu) & ms)] * 2);
@@ -82,20 +82,20 @@ function velk3dStyleColour(r, style, i, iu, iv, eu, ev, le) {
         case VELK3D_MIRROR: {
             // The surroundings (background texture) reflected by the normal.
             const env = r.texSize[r.backTexture];
-            const mu = d2i((eu * env) / r.mapSize) + d2i(r.time * 0.6);
-            const mv = d2i((ev * env) / r.mapSize);
-            return shade(r.tex[r.backTexture][(mv & (env - 1)) * env + (mu & (env - 1))], 180 + idiv(le, 4));
+            const mu = (d2i((eu * env * 256) / r.mapSize) + (d2i(r.time * 0.6) << 8)) | 0;
+            const mv = d2i((ev * env * 256) / r.mapSize);
+            return shade(mipWrap(r.texMip[r.backTexture], mu, mv, 0), 180 + idiv(le, 4));
         }
         case VELK3D_DARK:
-            return shade(tx[(iv & um) * size + (iu & um)], 150);
+            return shade(mipWrap(mip, su, sv, lod), 150);
         case VELK3D_METAL: {
             const pm = r.phong[(d2i(ev) & ms) * r.mapSize + (d2i(eu) & ms)];
-            const base = mix(tx[(iv & um) * size + (iu & um)], 0xb0b0c0, 190);
+            const base = mix(mipWrap(mip, su, sv, lod), 0xb0b0c0, 190);
             return shade(base, pm * 2 + 20);
         }
         case VELK3D_ENVIRONMENT:
-            return tx[(d2i((ev * size) / r.mapSize) & um) * size + (d2i((eu * size) / r.mapSize) & um)];
+            return mipWrap(mip, d2i((eu * size * 256) / r.mapSize), d2i((ev * size * 256) / r.mapSize), 0);
         default:
-            return shade(tx[(iv & um) * size + (iu & um)], le);
+            return shade(mipWrap(mip, su, sv, lod), le);
     }
 }

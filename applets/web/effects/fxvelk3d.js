@@ -64,9 +64,12 @@ class Velk3DEffect extends Velk3DScene {
         this.mapSize = 128;
         this.tex = [];
         this.texSize = [];
+        // Their mip chains: smooth up close, even greys instead of moiré afar.
+        this.texMip = [];
         for (let i = 0; i < 3; i++) {
             this.tex.push(this.loadTexture(texNames[i], i));
             this.texSize.push(this.picW);
+            this.texMip.push(mipChain(this.tex[i], this.picW, this.picW));
         }
         this.phong = this.loadMap(phongName, false);
         this.gauss = this.loadMap(gaussName, true);
@@ -95,13 +98,12 @@ class Velk3DEffect extends Velk3DScene {
     loadTexture(name, which) {
         const pic = name === null ? null : this.loadImage(name);
         const size = pic !== null && pic.width >= 128 && pic.height >= 128 ? 128 : 64;
-        const p = new Int32Array(size * size);
+        let p = new Int32Array(size * size);
         if (pic !== null) {
-            for (let y = 0; y < size; y++) {
-                for (let x = 0; x < size; x++) {
-                    p[y * size + x] = pic.pixels[idiv(y * pic.height, size) * pic.width + idiv(x * pic.width, size)] & 0xffffff;
-                }
-            }
+            const px = new Int32Array(pic.width * pic.height);
+            for (let i = 0; i < px.length; i++) px[i] = pic.pixels[i] & 0xffffff;
+            // Averaged, not picked: a larger picture keeps its fine detail smooth.
+            p = pic.width === size && pic.height === size ? px : scalePixelsSmooth(px, pic.width, pic.height, size, size);
         } else {
             const colors = [0xd0d0e0, 0xc08040, 0xe04020];
             for (let y = 0; y < size; y++) {
