@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -61,14 +62,18 @@ void Idle(int ms) {
 }
 
 QVariant RunScript(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
+    // A late answer must not write into this call's finished frame.
+    struct Answer {
+        QVariant value;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    page->runJavaScript(script, [answer](const QVariant& value) {
+        answer->value = value;
+        answer->done = true;
     });
-    WaitUntil([&] { return done; }, 5000);
-    return result;
+    WaitUntil([&] { return answer->done; }, 5000);
+    return answer->value;
 }
 
 // This process and every process it started (the web engine's helpers).

@@ -44,14 +44,19 @@ bool WaitUntil(F done, int timeoutMs = 15000) {
 
 // Runs a script in the pane's page and returns its result.
 inline QVariant RunScript(QWebEnginePage* page, const QString& script, int timeoutMs = 5000) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
+    // The answer may come after the wait gave up (a busy machine): it then
+    // lands in state this call no longer reads, never in a finished frame.
+    struct Answer {
+        QVariant value;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    page->runJavaScript(script, [answer](const QVariant& value) {
+        answer->value = value;
+        answer->done = true;
     });
-    WaitUntil([&] { return done; }, timeoutMs);
-    return result;
+    WaitUntil([&] { return answer->done; }, timeoutMs);
+    return answer->value;
 }
 
 // The effects the script runtime has: the class names it registers.
@@ -129,12 +134,21 @@ class LiveWindow {
     // The pane's picture once it holds still (the effects draw one still
     // frame: the tests run with reduced motion).
     QImage stillPicture() {
-        QImage last;
+        // First the page paints twice more, so a resize or a new frame has
+        // reached the screen; then the picture must hold for three grabs in
+        // a row: on a busy machine one quiet moment is not yet stillness.
+        QWebEnginePage* page = pane()->View()->page();
+        RunScript(page,
+                  "window.velkfxPainted = false; requestAnimationFrame(() => "
+                  "requestAnimationFrame(() => { window.velkfxPainted = true; }))");
+        WaitUntil([&] { return RunScript(page, "window.velkfxPainted === true").toBool(); }, 5000);
         QImage now = pane()->View()->grab().toImage();
-        for (int i = 0; i < 100 && now != last; ++i) {
-            last = now;
-            WaitUntil([] { return false; }, 60);
-            now = pane()->View()->grab().toImage();
+        int same = 0;
+        for (int i = 0; i < 100 && same < 3; ++i) {
+            WaitUntil([] { return false; }, 80);
+            const QImage next = pane()->View()->grab().toImage();
+            same = next == now ? same + 1 : 0;
+            now = next;
         }
         return now;
     }
