@@ -6,8 +6,8 @@ namespace {
 using test::CheckCase;
 using test::EffectPageFixture;
 using test::LayoutCase;
-using test::SpinCase;
 using test::ReadFile;
+using test::SpinCase;
 using test::WriteFile;
 
 constexpr const char* kEmpty = "\"Error ! Field can't be null\"";
