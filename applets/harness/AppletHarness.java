@@ -934,12 +934,12 @@ public final class AppletHarness {
             "clicked", MouseEvent.MOUSE_CLICKED);
 
     /** "N:kind:x:y,..." to rows {N, event id, x, y}: the event comes after N frames. */
-    static List<int[]> parseMouse(String spec) {
+    static List<int[]> parseMouse(String path) {
         List<int[]> events = new ArrayList<>();
-        if (spec == null || spec.isEmpty()) {
+        if (path == null || path.isEmpty()) {
             return events;
         }
-        for (String one : spec.split(",")) {
+        for (String one : path.split(",")) {
             String[] f = one.trim().split(":");
             Integer id = f.length == 4 ? MOUSE_EVENTS.get(f[1]) : null;
             if (id == null) {

@@ -1575,8 +1575,8 @@ public final class SampleImages {
                         int band = (int) StrictMath.floor((lon / StrictMath.PI + 0.5) * 8);
                         double[] col = hex(stripes[Math.floorMod(band, stripes.length)]);
                         double light = 0.45 + 0.6 * clamp01(0.6 - dx * 0.6 - dy * 0.4);
-                        double spec = StrictMath.pow(clamp01(1 - StrictMath.hypot(dx + 0.35, dy + 0.45) * 1.8), 3);
-                        c = add(scale(col, light), hex(0xffffff), spec * 0.35);
+                        double shine = StrictMath.pow(clamp01(1 - StrictMath.hypot(dx + 0.35, dy + 0.45) * 1.8), 3);
+                        c = add(scale(col, light), hex(0xffffff), shine * 0.35);
                     } else if (dy > 0.75 && dy < 1.5 && Math.abs(dx) < 0.26 - (dy - 0.75) * 0.1
                             && ((Math.abs(Math.abs(dx) - (0.2 - (dy - 0.75) * 0.08)) < 0.025) || dx == 0)) {
                         c = hex(0x3a3028); // ropes

@@ -187,13 +187,12 @@ void PageView::BuildChildren(ControlId parentId, QWidget* container) {
             QWidget* cell = Build(*control, container);
             // A path box's "..." button keeps its own small width: the room
             // goes to the path, which is what the user needs to read.
-            const bool fixed = control->kind == ControlKind::SpinButtons ||
-                               control->kind == ControlKind::Picture ||
-                               (control->kind == ControlKind::Button && control->caption == "...");
-            if (control->kind == ControlKind::Button && control->caption == "...") {
-                const int text = cell->fontMetrics().horizontalAdvance(QStringLiteral("..."));
-                cell->setMaximumWidth(text + 24);
-            }
+            const bool browse = control->kind == ControlKind::Button && control->caption == "...";
+            if (browse)
+                cell->setMaximumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("...")) +
+                                      24);
+            const bool fixed = browse || control->kind == ControlKind::SpinButtons ||
+                               control->kind == ControlKind::Picture;
             line->addWidget(cell, fixed ? 0 : control->span);
             if (control->kind == ControlKind::Label &&
                 control->caption.find('\n') != std::string::npos)

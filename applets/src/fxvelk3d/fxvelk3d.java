@@ -224,7 +224,7 @@ public class fxvelk3d extends fxvelk {
     private int[] loadTexture(String name, int which) {
         BufferedImage bi = name == null ? null : loadImage(name);
         int size = bi != null && bi.getWidth() >= 128 && bi.getHeight() >= 128 ? 128 : 64;
-        int[] p = new int[size * size];
+        int[] p;
         if (bi != null) {
             int w = bi.getWidth();
             int h = bi.getHeight();
@@ -235,6 +235,7 @@ public class fxvelk3d extends fxvelk {
             // Averaged, not picked: a larger picture keeps its fine detail smooth.
             p = w == size && h == size ? pic : scalePixelsSmooth(pic, w, h, size, size);
         } else {
+            p = new int[size * size];
             int[] colors = {0xd0d0e0, 0xc08040, 0xe04020};
             for (int y = 0; y < size; y++) {
                 for (int x = 0; x < size; x++) {

@@ -98,13 +98,14 @@ class Velk3DEffect extends Velk3DScene {
     loadTexture(name, which) {
         const pic = name === null ? null : this.loadImage(name);
         const size = pic !== null && pic.width >= 128 && pic.height >= 128 ? 128 : 64;
-        let p = new Int32Array(size * size);
+        let p;
         if (pic !== null) {
             const px = new Int32Array(pic.width * pic.height);
             for (let i = 0; i < px.length; i++) px[i] = pic.pixels[i] & 0xffffff;
             // Averaged, not picked: a larger picture keeps its fine detail smooth.
             p = pic.width === size && pic.height === size ? px : scalePixelsSmooth(px, pic.width, pic.height, size, size);
         } else {
+            p = new Int32Array(size * size);
             const colors = [0xd0d0e0, 0xc08040, 0xe04020];
             for (let y = 0; y < size; y++) {
                 for (let x = 0; x < size; x++) {
